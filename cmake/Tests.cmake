@@ -1,0 +1,60 @@
+# Test executables by folder:
+#   tests/unit    white-box, linked with the plug-in's code
+#   tests/dll     black-box, load the built Pomerel.dll as the installer does
+#   tests/screen  real windows, mouse and keys on the shared display: one at a time
+#   tests/e2e     shell scripts that build and run real installers: one at a time
+set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+
+
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+include(GoogleTest)
+
+# Wine sees the Unix root as drive Z:.
+string(REPLACE "/" "\\\\" POMEREL_DLL_WINPATH "Z:${CMAKE_BINARY_DIR}/x86-ansi/Pomerel.dll")
+string(REPLACE "/" "\\\\" POMEREL_SOURCE_WINPATH "Z:${CMAKE_SOURCE_DIR}")
+
+file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
+add_library(pomerel_test_support STATIC ${SUPPORT_SOURCES})
+target_include_directories(pomerel_test_support PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
+target_compile_definitions(pomerel_test_support PUBLIC
+  POMEREL_DLL_PATH="${POMEREL_DLL_WINPATH}"
+  POMEREL_SOURCE_DIR="${POMEREL_SOURCE_WINPATH}"
+  POMEREL_UNIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  POMEREL_UNIX_BUILD_DIR="${CMAKE_BINARY_DIR}")
+target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 ole32 gdi32 user32 kernel32 psapi)
+
+function(pomerel_test_folder folder link_core lock)
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
+  foreach(src ${sources})
+    get_filename_component(name ${src} NAME_WE)
+    set(target ${folder}_${name})
+    add_executable(${target} ${src})
+    target_link_libraries(${target} PRIVATE pomerel_test_support GTest::gtest_main)
+    if(link_core)
+      target_link_libraries(${target} PRIVATE pomerel_core)
+    endif()
+    target_link_options(${target} PRIVATE -static)
+    add_dependencies(${target} Pomerel)
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(lock)
+      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests PROPERTIES RESOURCE_LOCK screen TIMEOUT 120)
+    else()
+      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests PROPERTIES TIMEOUT 120)
+    endif()
+  endforeach()
+endfunction()
+
+pomerel_test_folder(unit TRUE FALSE)
+pomerel_test_folder(dll FALSE FALSE)
+pomerel_test_folder(screen FALSE TRUE)
+
+file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
+foreach(script ${E2E_SCRIPTS})
+  get_filename_component(name ${script} NAME_WE)
+  add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
+  set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300)
+endforeach()

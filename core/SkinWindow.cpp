@@ -1,0 +1,27 @@
+#include "core/SkinWindow.h"
+#include "core/ControlRegistry.h"
+#include "core/DebugLog.h"
+
+SkinWindow::SkinWindow(int autoDelete_)
+    : hwnd(nullptr), prevWndProc(nullptr), autoDelete(autoDelete_), typeName("") {}
+
+SkinWindow::~SkinWindow() {
+    hwnd = nullptr;
+    typeName = "";
+}
+
+LRESULT SkinWindow::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
+
+LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
+    return CallWindowProcA(prevWndProc, hwnd, message, wParam, lParam);
+}
+
+void SkinWindow::HookWndProc() {
+    if (!hwnd || !IsWindow(hwnd)) {
+        // "HookWndProc句柄为空！\n" in code page 936
+        DebugLog("HookWndProc\xBE\xE4\xB1\xFA\xCE\xAA\xBF\xD5\xA3\xA1\n");
+        return;
+    }
+    prevWndProc = (WNDPROC)SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
+    RegisterSkinWindow(hwnd, this);
+}

@@ -1,0 +1,23 @@
+// The base of every skinned control: one object per subclassed window.
+#pragma once
+#include <windows.h>
+
+class SkinWindow {
+public:
+    explicit SkinWindow(int autoDelete);
+    virtual ~SkinWindow();
+    virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+
+    // Subclasses hwnd with UIWndProc and registers this object.
+    void HookWndProc();
+
+    HWND hwnd;
+    WNDPROC prevWndProc;
+    int autoDelete;
+    const char* typeName;
+
+protected:
+    LRESULT Forward(UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

@@ -1,0 +1,25 @@
+// The one window procedure of every skinned window.
+#include "core/SkinWindow.h"
+#include "core/ControlRegistry.h"
+#include "core/DebugLog.h"
+
+LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(hwnd)) return 0;
+    ControlMap::iterator entry = ControlRegistry.find((UINT_PTR)hwnd);
+    if (entry == ControlRegistry.end()) {
+        char text[128] = {0};
+        // "UIWndProc没有找到%d窗口\n" in code page 936
+        wsprintfA(text, "UIWndProc\xC3\xBB\xD3\xD0\xD5\xD2\xB5\xBD%d\xB4\xB0\xBF\xDA\n", (int)(INT_PTR)hwnd);
+        DebugLog(text);
+        return 0;
+    }
+    SkinWindow* object = entry->second;
+    if (!object) return 0;
+    if (message == WM_NCDESTROY) {
+        WNDPROC previous = object->prevWndProc;
+        ControlRegistry.erase(entry);
+        if (object->autoDelete) delete object;
+        return CallWindowProcA(previous, hwnd, message, wParam, lParam);
+    }
+    return object->WindowProc(message, wParam, lParam);
+}

@@ -1,0 +1,14 @@
+#include "plugin/Preamble.h"
+#include "plugin/Globals.h"
+
+// The host frees a plug-in after each call unless it is registered; skinned
+// windows call into this module long after the export returned.
+static UINT_PTR __cdecl StayLoaded(int) { return 0; }
+
+void Preamble(int stringSize, char* variables, StackEntry** stackTop, ExtraParameters* extra) {
+    g_stringSize = stringSize;
+    g_stackTop = stackTop;
+    g_variables = variables;
+    if (extra && extra->RegisterPluginCallback)
+        extra->RegisterPluginCallback((HMODULE)g_moduleInstance, StayLoaded);
+}

@@ -1,0 +1,68 @@
+#include "plugin/Stack.h"
+#include "plugin/Globals.h"
+
+static StackEntry* TakeTop() {
+    if (!g_stackTop || !*g_stackTop) return nullptr;
+    StackEntry* top = *g_stackTop;
+    *g_stackTop = top->next;
+    return top;
+}
+
+int PopString(char* buffer) {
+    StackEntry* top = TakeTop();
+    if (!top) return 1;
+    if (buffer) lstrcpyA(buffer, top->text);
+    GlobalFree(top);
+    return 0;
+}
+
+int PopStringN(char* buffer, int size) {
+    StackEntry* top = TakeTop();
+    if (!top) return 1;
+    if (size == 0) size = g_stringSize;
+    if (buffer && size > 0) lstrcpynA(buffer, top->text, size);
+    GlobalFree(top);
+    return 0;
+}
+
+void PushString(const char* text) {
+    if (!g_stackTop || g_stringSize <= 0) return;
+    StackEntry* entry = (StackEntry*)GlobalAlloc(GPTR, g_stringSize + 8);
+    if (!entry) return;  // out of memory: the answer is lost, the stack stays sound
+    lstrcpynA(entry->text, text ? text : "", g_stringSize);
+    entry->next = *g_stackTop;
+    *g_stackTop = entry;
+}
+
+int ParseInt(const char* text) {
+    unsigned value = 0;
+    const char* p = text;
+    if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
+        for (p += 2;; ++p) {
+            unsigned digit;
+            if (*p >= '0' && *p <= '9') digit = *p - '0';
+            else if (*p >= 'a' && *p <= 'f') digit = *p - 'a' + 10;
+            else if (*p >= 'A' && *p <= 'F') digit = *p - 'A' + 10;
+            else break;
+            value = value * 16 + digit;
+        }
+        return (int)value;
+    }
+    if (p[0] == '0' && p[1] >= '0' && p[1] <= '7') {
+        for (++p; *p >= '0' && *p <= '7'; ++p) value = value * 8 + (*p - '0');
+        return (int)value;
+    }
+    bool negative = false;
+    if (*p == '-') {
+        negative = true;
+        ++p;
+    }
+    for (; *p >= '0' && *p <= '9'; ++p) value = value * 10 + (*p - '0');
+    return (int)(negative ? 0u - value : value);
+}
+
+int PopInt() {
+    char buffer[128] = {0};
+    if (PopStringN(buffer, sizeof(buffer)) != 0) return 0;
+    return ParseInt(buffer);
+}
