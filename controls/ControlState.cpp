@@ -1,0 +1,10 @@
+#include "controls/ControlState.h"
+
+bool IsCursorInside(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    POINT p;
+    GetCursorPos(&p);
+    ScreenToClient(hwnd, &p);
+    return p.x >= 0 && p.x <= r.right - r.left && p.y >= 0 && p.y <= r.bottom - r.top;
+}

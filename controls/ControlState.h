@@ -1,0 +1,15 @@
+// The state word of the image button and the hyperlink.
+#pragma once
+#include <windows.h>
+
+enum ControlState : unsigned {
+    StateNormal = 0x01,
+    StateHover = 0x02,
+    StatePressed = 0x04,
+    StateDisabled = 0x08,
+    StateFocused = 0x10,
+};
+
+// The cursor is inside the window, edges included: the column right of the
+// window and the row below it count as inside.
+bool IsCursorInside(HWND hwnd);

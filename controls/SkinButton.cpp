@@ -1,0 +1,146 @@
+#include "controls/SkinButton.h"
+#include <commctrl.h>
+#include "controls/ControlState.h"
+#include "controls/WindowText.h"
+
+using namespace Gdiplus::DllExports;
+
+SkinButton::SkinButton(int autoDelete_)
+    : SkinWindow(autoDelete_), state(StateNormal), image(nullptr), useResourceImage(1) {
+    typeName = "Button";
+}
+
+SkinButton::~SkinButton() { delete image; }
+
+int SkinButton::SetSkinFromFile(HWND window, const char* path, bool attach) {
+    if (!IsWindow(window)) return 0;
+    hwnd = window;
+    imagePath.Set(path);
+    useResourceImage = 0;
+    if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
+    if (attach) HookWndProc();
+    return 1;
+}
+
+int SkinButton::SetSkinFromResource(HWND window, int resourceId) {
+    if (!IsWindow(window)) return 0;
+    hwnd = window;
+    useResourceImage = 1;
+    delete image;
+    image = nullptr;
+    if (!LoadResourceImage(resourceId, "JPEG", &image)) return 0;
+    if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
+    HookWndProc();
+    return 1;
+}
+
+int ButtonFrame(unsigned s) {
+    if (s & StateDisabled) return 3;
+    if (s & StatePressed) return 2;
+    if (s & StateHover) return 1;
+    if (s & StateFocused) return 4;
+    return 0;
+}
+
+void SkinButton::Paint(HDC dc) {
+    if (!dc) return;
+    if (useResourceImage) {
+        PaintStateImage(dc, image ? image->image : nullptr);
+    } else {
+        GpImage* sprite = LoadFileImage(imagePath.c_str());
+        PaintStateImage(dc, sprite);
+        if (sprite) GdipDisposeImage(sprite);
+    }
+    PaintCaption(dc);
+}
+
+void SkinButton::PaintStateImage(HDC dc, GpImage* sprite) {
+    if (!sprite) return;
+    Gdiplus::GpGraphics* graphics = nullptr;
+    GdipCreateFromHDC(dc, &graphics);
+    UINT width = 0, height = 0;
+    if (GdipGetImageWidth(sprite, &width) != Gdiplus::Ok) width = 0;
+    if (GdipGetImageHeight(sprite, &height) != Gdiplus::Ok) height = 0;
+    UINT frameHeight = height / 5;
+    // A zero-sized source would make GDI+ draw nothing anyway.
+    if (graphics && frameHeight && width)
+        GdipDrawImagePointRectI(graphics, sprite, 0, 0, 0, ButtonFrame(state) * frameHeight, width, frameHeight,
+                                Gdiplus::UnitPixel);
+    if (graphics) GdipDeleteGraphics(graphics);
+}
+
+void SkinButton::PaintCaption(HDC dc) {
+    WCHAR text[256] = {0};
+    GetWindowTextW(hwnd, text, 256);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    TextLayout layout = {(float)(client.right - client.left), (float)(client.bottom - client.top),
+                         Gdiplus::StringAlignmentCenter, true};
+    DrawWindowText(dc, hwnd, text, lstrlenW(text), layout, 0xFFFFFFFF);
+}
+
+bool SkinButton::IsCursorInside() const { return ::IsCursorInside(hwnd); }
+
+LRESULT SkinButton::Repaint() {
+    HDC dc = GetDC(hwnd);
+    Paint(dc);
+    if (dc) ReleaseDC(hwnd, dc);
+    return 0;
+}
+
+LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETFOCUS:
+        Forward(message, wParam, lParam);
+        state |= StateFocused;
+        return Repaint();
+    case WM_KILLFOCUS:
+        Forward(message, wParam, lParam);
+        state &= ~StateFocused;
+        return Repaint();
+    case WM_ENABLE:
+        if (wParam) state &= ~StateDisabled;
+        else state |= StateDisabled;
+        return Repaint();
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        Paint(dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case BM_SETSTATE:
+        Forward(message, wParam, lParam);
+        if (wParam) state |= StatePressed;
+        else state &= ~StatePressed;
+        return Repaint();
+    case WM_MOUSEMOVE:
+        if (wParam & MK_LBUTTON) {
+            if (IsCursorInside()) state |= StatePressed;
+            else state &= ~StatePressed;
+        } else {
+            state |= StateHover;
+            TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, hwnd, 0};
+            _TrackMouseEvent(&track);
+        }
+        return Repaint();
+    case WM_LBUTTONDOWN:
+        SetCapture(hwnd);
+        SetFocus(hwnd);
+        state |= StatePressed;
+        Forward(message, wParam, lParam);
+        return Repaint();
+    case WM_LBUTTONUP:
+        // A release outside is not a click: the system procedure never sees it.
+        if (IsCursorInside()) Forward(message, wParam, lParam);
+        ReleaseCapture();
+        return Repaint();
+    case WM_MOUSELEAVE:
+        state &= ~(StateHover | StatePressed);
+        return Repaint();
+    default:
+        return Forward(message, wParam, lParam);
+    }
+}

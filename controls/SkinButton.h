@@ -1,0 +1,34 @@
+// A push button painted from a five-frame sprite, its caption centred in white.
+#pragma once
+#include "core/SkinWindow.h"
+#include "core/ImageSource.h"
+#include "core/OwnedText.h"
+
+class SkinButton : public SkinWindow {
+public:
+    explicit SkinButton(int autoDelete);
+    ~SkinButton() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    // Resource mode. 1 when the window was taken over; 0 (nothing attached)
+    // when it is no window or the resource cannot be read.
+    int SetSkinFromResource(HWND window, int resourceId);
+    // File mode. 1 when the window exists (and, with attach, was taken over).
+    int SetSkinFromFile(HWND window, const char* path, bool attach);
+
+    void Paint(HDC dc);
+    void PaintStateImage(HDC dc, Gdiplus::GpImage* sprite);
+    void PaintCaption(HDC dc);
+    bool IsCursorInside() const;
+
+    unsigned state;
+    OwnedText imagePath;
+    ResourceImage* image;
+    int useResourceImage;
+
+private:
+    LRESULT Repaint();
+};
+
+// The frame a state word paints: disabled 3, pressed 2, hover 1, focused 4, else 0.
+int ButtonFrame(unsigned state);

@@ -1,0 +1,16 @@
+// A static text drawn with GDI+ in the device context's text colour, wrapped,
+// over whatever is beneath it.
+#pragma once
+#include "core/SkinWindow.h"
+
+class SkinLabel : public SkinWindow {
+public:
+    explicit SkinLabel(int autoDelete);
+    ~SkinLabel() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Subclasses first, then registers; the dialogs pass only their own controls.
+    void Attach(HWND window);
+
+private:
+    void PaintText(HDC dc);
+};

@@ -1,0 +1,22 @@
+// Every picture the plug-in paints: a file named by the script, or one of
+// the plug-in's own "JPEG" resources.
+#pragma once
+#include <windows.h>
+#include <gdiplus.h>
+
+using Gdiplus::GpImage;
+
+// A file image for one paint. Null when the file cannot be loaded; the caller
+// disposes of it (GdipDisposeImage) before its paint returns.
+GpImage* LoadFileImage(const char* path);
+
+// A decoded resource together with the stream it may still read from.
+struct ResourceImage {
+    GpImage* image;  // null when the bytes did not decode
+    IStream* stream;
+    ~ResourceImage();
+};
+
+// 1 and a new ResourceImage through `out` when the resource was found and its
+// bytes were handed to GDI+; 0, `out` untouched, otherwise.
+int LoadResourceImage(int id, const char* type, ResourceImage** out);

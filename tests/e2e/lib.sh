@@ -1,0 +1,92 @@
+# Sourced by the real-installer tests: build an installer with makensis, run
+# it under Wine on the test display, drive it with xdotool, take screenshots.
+#   . lib.sh BUILD_DIR TEST_NAME
+# Runs inside scripts/with-display.sh (ctest does), which sets DISPLAY and Wine.
+set -u
+E2E_BUILD="$(cd "$1" && pwd)"
+E2E_NAME="$2"
+E2E_SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+E2E_ROOT="$(cd "$E2E_SRC/../.." && pwd)"
+E2E_OUT="$E2E_BUILD/e2e/$E2E_NAME"
+rm -rf "$E2E_OUT"; mkdir -p "$E2E_OUT"
+BUILD_DIR="$E2E_BUILD"
+. "$E2E_ROOT/scripts/wine-env.sh"
+E2E_FAILS=0
+E2E_PASSES=0
+
+# makensis SCRIPT [-DNAME=VALUE...]: the installer is written to $E2E_OUT.
+build_installer() {
+    local script="$1"; shift
+    local out="$E2E_OUT/$(basename "${script%.nsi}").exe"
+    makensis -V2 -DPLUGIN_DIR="$E2E_BUILD/x86-ansi" -DOUT_FILE="$out" \
+        -DE2E_DIR="$(winepath_w "$E2E_OUT")" "$@" "$script" >"$E2E_OUT/makensis.log" 2>&1 \
+        || { cat "$E2E_OUT/makensis.log"; echo "makensis failed"; exit 1; }
+    echo "$out"
+}
+
+winepath_w() { winepath -w "$1" 2>/dev/null; }
+winepath_u() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
+
+# Starts a Windows program in the background; its pid is in E2E_PID.
+start_program() {
+    local log="$E2E_OUT/$(basename "$1").log"
+    wine "$@" >"$log" 2>&1 &
+    E2E_PID=$!
+}
+
+# wait_program PID SECONDS: the exit code, or 124 when it did not end in time.
+wait_program() {
+    local pid="$1" limit="$2" i
+    for ((i = 0; i < limit * 10; i++)); do
+        if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; return $?; fi
+        sleep 0.1
+    done
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
+    return 124
+}
+
+# wait_window NAME_REGEX SECONDS: prints the X window id of a visible window.
+wait_window() {
+    local name="$1" limit="$2" i id
+    for ((i = 0; i < limit * 10; i++)); do
+        id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1)
+        if [ -n "$id" ]; then echo "$id"; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# wait_file PATH SECONDS
+wait_file() {
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do [ -s "$1" ] && return 0; sleep 0.1; done
+    return 1
+}
+
+screenshot() { import -window root "$E2E_OUT/$1.png" 2>/dev/null; }
+
+# pixel X Y [FILE]: "r,g,b" of the screen (or of a saved screenshot).
+pixel() {
+    local file="${3:-$E2E_OUT/.pixel.png}"
+    [ $# -lt 3 ] && import -window root "$file" 2>/dev/null
+    convert "$file" -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | tail -1 |
+        sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
+}
+
+click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep 0.3; }
+
+check() {  # check DESCRIPTION COMMAND...
+    local what="$1"; shift
+    if "$@"; then echo "ok   - $what"; E2E_PASSES=$((E2E_PASSES + 1))
+    else echo "FAIL - $what"; E2E_FAILS=$((E2E_FAILS + 1)); fi
+}
+
+expect_eq() {  # expect_eq DESCRIPTION EXPECTED ACTUAL
+    if [ "$2" = "$3" ]; then echo "ok   - $1"; E2E_PASSES=$((E2E_PASSES + 1))
+    else echo "FAIL - $1: expected [$2], got [$3]"; E2E_FAILS=$((E2E_FAILS + 1)); fi
+}
+
+finish() {
+    echo "$E2E_NAME: $E2E_PASSES passed, $E2E_FAILS failed (output in $E2E_OUT)"
+    [ "$E2E_FAILS" -eq 0 ]
+}

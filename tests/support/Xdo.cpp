@@ -1,0 +1,50 @@
+#include "support/Xdo.h"
+#include <vector>
+
+static HANDLE Start(const std::string& args) {
+    std::string command = "/usr/bin/xdotool " + args;
+    std::vector<char> line(command.begin(), command.end());
+    line.push_back(0);
+    STARTUPINFOA si = {};
+    si.cb = sizeof(si);
+    PROCESS_INFORMATION pi;
+    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
+        return nullptr;
+    CloseHandle(pi.hThread);
+    return pi.hProcess;
+}
+
+void PumpFor(int ms) {
+    DWORD end = GetTickCount() + ms;
+    for (;;) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        int left = (int)(end - GetTickCount());
+        if (left <= 0) break;
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, left, QS_ALLINPUT);
+    }
+}
+
+void Xdo(const std::string& args, int settleMs) {
+    HANDLE process = Start(args);
+    if (process) {
+        while (MsgWaitForMultipleObjects(1, &process, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1)
+            PumpFor(0);
+        CloseHandle(process);
+    }
+    PumpFor(settleMs);
+}
+
+HANDLE XdoAsync(const std::string& args) { return Start(args); }
+
+void MoveMouse(int x, int y) { Xdo("mousemove " + std::to_string(x) + " " + std::to_string(y)); }
+
+POINT WindowCentre(HWND hwnd) {
+    RECT r;
+    GetWindowRect(hwnd, &r);
+    POINT p = {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+    return p;
+}
