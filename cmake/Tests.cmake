@@ -3,6 +3,7 @@
 #   tests/dll     black-box, load the built Pomerel.dll as the installer does
 #   tests/screen  real windows, mouse and keys on the shared display: one at a time
 #   tests/e2e     shell scripts that build and run real installers: one at a time
+# A file named *_cp936_test.cpp runs with Wine's ANSI code page 936.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
@@ -38,13 +39,15 @@ function(pomerel_test_folder folder link_core lock)
     target_link_options(${target} PRIVATE -static)
     add_dependencies(${target} Pomerel)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    set(props TIMEOUT 120)
     if(lock)
-      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests PROPERTIES RESOURCE_LOCK screen TIMEOUT 120)
-    else()
-      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests PROPERTIES TIMEOUT 120)
+      list(APPEND props RESOURCE_LOCK screen)
     endif()
+    if(name MATCHES "_cp936_test$")
+      list(APPEND props ENVIRONMENT LC_ALL=zh_CN.UTF-8)
+    endif()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests PROPERTIES ${props})
   endforeach()
 endfunction()
 

@@ -1,0 +1,20 @@
+#!/bin/bash
+# Runs every benchmark in build/bench and prints one table. Each benchmark
+# prints lines "BENCH<TAB>name<TAB>measured<TAB>baseline<TAB>unit"; the ratio
+# is measured / baseline, both taken in the same run.
+BUILD_DIR="$(cd "$1" && pwd)"
+. "$(dirname "$0")/wine-env.sh"
+dll="$BUILD_DIR/x86-ansi/Pomerel.dll"
+printf '%-58s %14s %14s %8s\n' "benchmark" "measured" "baseline" "ratio"
+for exe in "$BUILD_DIR"/bench/*.exe; do
+    [ -e "$exe" ] || continue
+    (cd "$BUILD_DIR/bench" && wine "$exe" 2>/dev/null) | tr -d '\r' | grep '^BENCH' |
+    while IFS=$'\t' read -r _ name measured baseline unit; do
+        ratio=$(awk -v m="$measured" -v b="$baseline" 'BEGIN { if (b > 0) printf "%.3f", m / b; else print "-" }')
+        printf '%-58s %11.3f %-2s %11.3f %-2s %8s\n' "$name" "$measured" "$unit" "$baseline" "$unit" "$ratio"
+    done
+done
+echo
+size=$(stat -c %s "$dll")
+printf 'Pomerel.dll (x86-ansi): %d bytes (%.1f KB; target 48 KB)\n' "$size" "$(echo "$size / 1024" | bc -l)"
+i686-w64-mingw32-objdump -h "$dll" | awk 'NR > 4 && /^ +[0-9]/ { printf "  %-8s %6d bytes\n", $2, strtonum("0x" $3) }'
