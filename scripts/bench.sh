@@ -16,5 +16,5 @@ for exe in "$BUILD_DIR"/bench/*.exe; do
 done
 echo
 size=$(stat -c %s "$dll")
-printf 'Pomerel.dll (x86-ansi): %d bytes (%.1f KB; target 48 KB)\n' "$size" "$(echo "$size / 1024" | bc -l)"
+awk -v s="$size" 'BEGIN { printf "Pomerel.dll (x86-ansi): %d bytes (%.1f KB; target 48 KB)\n", s, s / 1024 }'
 i686-w64-mingw32-objdump -h "$dll" | awk 'NR > 4 && /^ +[0-9]/ { printf "  %-8s %6d bytes\n", $2, strtonum("0x" $3) }'
