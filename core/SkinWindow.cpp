@@ -16,12 +16,19 @@ LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallWindowProcA(prevWndProc, hwnd, message, wParam, lParam);
 }
 
-void SkinWindow::HookWndProc() {
+bool HasSkinProcedure(HWND hwnd) { return (WNDPROC)GetWindowLongA(hwnd, GWL_WNDPROC) == UIWndProc; }
+
+bool SkinWindow::HookWndProc() {
     if (!hwnd || !IsWindow(hwnd)) {
         // "HookWndProc句柄为空！\n" in code page 936
         DebugLog("HookWndProc\xBE\xE4\xB1\xFA\xCE\xAA\xBF\xD5\xA3\xA1\n");
-        return;
+        return false;
     }
+    // Already ours (left subclassed by DllUnInitalize, or named by another
+    // handle value): subclassing again would make UIWndProc its own previous
+    // procedure and every forwarded message would recurse.
+    if (HasSkinProcedure(hwnd)) return false;
     prevWndProc = (WNDPROC)SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
     RegisterSkinWindow(hwnd, this);
+    return true;
 }

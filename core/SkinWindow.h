@@ -8,8 +8,10 @@ public:
     virtual ~SkinWindow();
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Subclasses hwnd with UIWndProc and registers this object.
-    void HookWndProc();
+    // Subclasses hwnd with UIWndProc and registers this object. False, and
+    // nothing attached, when there is no window or it is subclassed already;
+    // the caller then still owns the object.
+    bool HookWndProc();
 
     HWND hwnd;
     WNDPROC prevWndProc;
@@ -21,3 +23,6 @@ protected:
 };
 
 LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The window's procedure is UIWndProc already.
+bool HasSkinProcedure(HWND hwnd);

@@ -192,6 +192,27 @@ TEST_F(RegistryTest, HookWithoutAWindowLogsAndRegistersNothing) {
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), line + line);
 }
 
+TEST_F(RegistryTest, AWindowLeftSubclassedIsNeverAttachedAgain) {
+    // After DllUnInitalize, or through another value naming the same window,
+    // a second attach would make UIWndProc its own previous procedure.
+    HWND button = CreateWindowA("BUTTON", "b", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ProbeSkin* first = new ProbeSkin(1, 1);
+    first->hwnd = button;
+    EXPECT_TRUE(first->HookWndProc());
+    HWND alias = (HWND)(UINT_PTR)(((UINT_PTR)button & 0xFFFF) | 0xFFFF0000u);
+    ProbeSkin second(0, 2);
+    second.hwnd = alias;
+    EXPECT_FALSE(second.HookWndProc());
+    EXPECT_FALSE(IsRegistered(alias));
+    DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);
+    ProbeSkin third(0, 3);
+    third.hwnd = button;
+    EXPECT_FALSE(third.HookWndProc());
+    EXPECT_FALSE(IsRegistered(button));
+    EXPECT_EQ(SendMessageA(button, WM_USER + 5, 0, 0), 0);  // answered, no recursion
+    DestroyWindow(button);
+}
+
 TEST_F(RegistryTest, RegisteringAgainReplacesTheObjectOnly) {
     ProbeSkin first(0, 1), second(0, 2);
     HWND fake = (HWND)0x1234;
