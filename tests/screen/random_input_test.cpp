@@ -1,0 +1,465 @@
+// Every export, called thousands of times in random order with random stack
+// contents, on live windows of every kind, dead handles and never-valid ones.
+// After each call the stack must hold exactly what the export documents, the
+// plug-in must have freed every entry it took, and nothing may have crashed.
+//   random_input_test.exe --count=100000 --seed=1234
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+#include <stdio.h>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+#include "support/GdiCount.h"
+#include "support/ImportHook.h"
+#include "support/PluginHost.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct Rng {
+    unsigned state;
+    unsigned Next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state;
+    }
+    int Below(int n) { return (int)(Next() % (unsigned)n); }
+    bool Chance(int percent) { return Below(100) < percent; }
+};
+
+enum Kind { KindNone, KindBackground, KindButton, KindLink, KindProgress };
+
+// One value on the stack: its text and the integer PopInt reads from it.
+struct Value {
+    std::string text;
+    int number;
+};
+
+struct Expected {
+    size_t taken;
+    std::vector<std::string> pushed;
+};
+
+int g_executed = 0;
+std::vector<int> g_executedPositions;
+std::vector<HWND> g_executedWindows;
+int __stdcall RecordExecute(int position, HWND window) {
+    ++g_executed;
+    g_executedPositions.push_back(position);
+    g_executedWindows.push_back(window);
+    return 0;
+}
+
+// Dialogs are modal: answer each one as soon as it shows.
+HHOOK g_hook;
+int g_dialogCommand;  // the command the next dialog gets
+int g_dialogsShown;
+LRESULT CALLBACK AnswerDialogs(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE) {
+        char cls[32] = {0};
+        GetClassNameA((HWND)wParam, cls, sizeof(cls));
+        if (!lstrcmpA(cls, "#32770")) {
+            ++g_dialogsShown;
+            PostMessageA((HWND)wParam, WM_COMMAND, g_dialogCommand, 0);
+        }
+    }
+    return CallNextHookEx(g_hook, code, wParam, lParam);
+}
+
+size_t HeapBytesInUse() {
+    HANDLE heaps[64];
+    DWORD count = GetProcessHeaps(64, heaps);
+    size_t used = 0;
+    for (DWORD i = 0; i < count && i < 64; ++i) {
+        PROCESS_HEAP_ENTRY entry = {};
+        HeapLock(heaps[i]);
+        while (HeapWalk(heaps[i], &entry))
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
+        HeapUnlock(heaps[i]);
+    }
+    return used;
+}
+
+class Fuzzer {
+public:
+    Fuzzer(unsigned seed, PluginHost& host_, const TempDir& dir_) : host(host_), dir(dir_) {
+        rng.state = seed ? seed : 1;
+        extra.RegisterPluginCallback = nullptr;
+        extra.ExecuteCodeSegment = RecordExecute;
+        WriteImages();
+        parent = CreateWindowA("STATIC", "Fuzz Setup", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 500, 360,
+                               nullptr, nullptr, nullptr, nullptr);
+        for (int i = 0; i < 3; ++i) {
+            AddWindow(KindButton);
+            AddWindow(KindLink);
+            AddWindow(KindProgress);
+            AddWindow(KindBackground);
+        }
+    }
+
+    ~Fuzzer() {
+        for (HWND w : windows) DestroyWindow(w);
+        DestroyWindow(parent);
+    }
+
+    void Run(int calls) {
+        for (int i = 0; i < calls && !::testing::Test::HasFailure(); ++i) {
+            Step(i);
+            if (rng.Chance(30)) Poke();
+            if (rng.Chance(2)) Replace();
+            if (i % 16 == 0) Pump();
+        }
+        Pump();
+    }
+
+    void ShutDown() {
+        host.Call("DllUnInitalize", parent, &extra);
+        registered.clear();
+    }
+
+    // Handles that a script could hold: live, dead and never valid.
+    Value HandleValue() {
+        int pick = rng.Below(10);
+        HWND h;
+        if (pick < 6 && !windows.empty()) h = windows[rng.Below((int)windows.size())];
+        else if (pick < 8 && !dead.empty()) h = dead[rng.Below((int)dead.size())];
+        else if (pick == 8) h = parent;
+        else h = (HWND)(UINT_PTR)rng.Next();
+        char text[64];
+        unsigned u = (unsigned)(UINT_PTR)h;
+        switch (rng.Below(4)) {
+        case 0: sprintf(text, "0x%x", u); break;
+        case 1: sprintf(text, "0%o", u); break;
+        case 2: sprintf(text, "%u", u); break;
+        default: sprintf(text, "%d", (int)u); break;
+        }
+        return {text, (int)u};
+    }
+
+    Value RandomValue() {
+        static const Value junk[] = {{"", 0},     {"abc", 0},  {" 5", 0},   {"+5", 0},   {"--5", 0},
+                                     {"12abc", 12}, {"0", 0},   {"-1", -1},  {"0x", 0},   {"08", 8},
+                                     {"-0x10", 0}, {"0778", 63}, {"4294967295", -1}};
+        switch (rng.Below(8)) {
+        case 0:
+        case 1:
+        case 2: return HandleValue();
+        case 3: return junk[rng.Below((int)(sizeof(junk) / sizeof(junk[0])))];
+        case 4: return {std::string(host.stringSize + 50 + rng.Below(2000), (char)('a' + rng.Below(26))), 0};
+        case 5: {
+            const std::string* paths[] = {&goodImage, &sprite, &missing, &notImage, &dir.path};
+            return {*paths[rng.Below(5)], 0};
+        }
+        default: {
+            int n = (int)rng.Next();
+            char text[32];
+            sprintf(text, "%d", n);
+            return {text, n};
+        }
+        }
+    }
+
+private:
+    PluginHost& host;
+    const TempDir& dir;
+    Rng rng;
+    ExtraParameters extra = {};
+    HWND parent;
+    std::vector<HWND> windows, dead;
+    std::map<HWND, Kind> windowKind;
+    std::map<HWND, LONG> originalProc;
+    std::map<unsigned, Kind> registered;  // the plug-in's registry, as the model sees it
+    std::map<unsigned, int> linkFunction;
+    std::string goodImage, sprite, missing, notImage;
+
+    void WriteImages() {
+        // A 2 x 10 BMP: five 2 x 2 frames, and a plain background.
+        auto bmp = [](int w, int h, unsigned char r, unsigned char g, unsigned char b) {
+            int row = (w * 3 + 3) & ~3;
+            std::string data(54 + row * h, '\0');
+            unsigned char* p = (unsigned char*)&data[0];
+            p[0] = 'B'; p[1] = 'M';
+            *(unsigned*)(p + 2) = (unsigned)data.size();
+            *(unsigned*)(p + 10) = 54;
+            *(unsigned*)(p + 14) = 40;
+            *(int*)(p + 18) = w;
+            *(int*)(p + 22) = h;
+            *(unsigned short*)(p + 26) = 1;
+            *(unsigned short*)(p + 28) = 24;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) {
+                    unsigned char* px = p + 54 + y * row + x * 3;
+                    px[0] = b; px[1] = (unsigned char)(g + y * 20); px[2] = r;
+                }
+            return data;
+        };
+        goodImage = dir.File("bg.bmp");
+        WriteFileBytes(goodImage, bmp(8, 8, 200, 10, 10));
+        sprite = dir.File("sprite.bmp");
+        WriteFileBytes(sprite, bmp(2, 10, 10, 10, 200));
+        notImage = dir.File("note.png");
+        WriteFileBytes(notImage, "not an image at all");
+        missing = dir.File("missing\\nothing.png");
+    }
+
+    void AddWindow(Kind kind) {
+        HWND h = nullptr;
+        int x = 10 + rng.Below(300), y = 10 + rng.Below(200);
+        switch (kind) {
+        case KindButton:
+            h = CreateWindowA("BUTTON", "Next", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, x, y, 85, 27, parent, nullptr, nullptr, nullptr);
+            break;
+        case KindLink:
+            h = CreateWindowA("STATIC", "a link", WS_CHILD | WS_VISIBLE | SS_NOTIFY, x, y, 80, 16, parent, nullptr, nullptr, nullptr);
+            break;
+        case KindProgress:
+            h = CreateWindowA(PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, x, y, 200, 24, parent, nullptr, nullptr, nullptr);
+            break;
+        default:
+            h = CreateWindowA("STATIC", "page", WS_POPUP | WS_VISIBLE | WS_CAPTION, 600 + x / 4, 50 + y / 4, 120, 90, nullptr, nullptr, nullptr, nullptr);
+            break;
+        }
+        ASSERT_NE(h, nullptr);
+        windows.push_back(h);
+        windowKind[h] = kind;
+        originalProc[h] = GetWindowLongA(h, GWL_WNDPROC);
+    }
+
+    // Destroys a window and makes a new one of its kind.
+    void Replace() {
+        int i = rng.Below((int)windows.size());
+        HWND h = windows[i];
+        Kind kind = windowKind[h];
+        DestroyWindow(h);
+        registered.erase((unsigned)(UINT_PTR)h);
+        windows.erase(windows.begin() + i);
+        windowKind.erase(h);
+        originalProc.erase(h);
+        dead.push_back(h);
+        AddWindow(kind);
+    }
+
+    // Input and repaints, as the installer's windows get them.
+    void Poke() {
+        HWND h = windows[rng.Below((int)windows.size())];
+        switch (rng.Below(9)) {
+        case 0: InvalidateRect(h, nullptr, TRUE); UpdateWindow(h); break;
+        case 1: SendMessageA(h, PBM_SETPOS, rng.Below(40000) - 5000, 0); break;
+        case 2: {
+            int lo = rng.Below(3) - 1, hi = rng.Below(3) == 0 ? lo : rng.Below(30000);
+            SendMessageA(h, PBM_SETRANGE32, lo, hi);
+            UpdateWindow(h);
+            break;
+        }
+        case 3: SendMessageA(h, WM_MOUSEMOVE, rng.Chance(50) ? MK_LBUTTON : 0, MAKELPARAM(5, 5)); break;
+        case 4:
+            if (windowKind[h] == KindBackground) break;  // its press starts a window move
+            SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
+            SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+            break;
+        case 5: SendMessageA(h, WM_MOUSELEAVE, 0, 0); break;
+        case 6: EnableWindow(h, rng.Chance(50)); break;
+        case 7: SetFocus(h); break;
+        default: SendMessageA(h, BM_SETSTATE, rng.Below(2), 0); break;
+        }
+    }
+
+    void Pump() {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+    }
+
+    bool IsOurs(unsigned h) {
+        return IsWindow((HWND)(UINT_PTR)h) && GetWindowLongA((HWND)(UINT_PTR)h, GWL_WNDPROC) != OriginalProcOf(h);
+    }
+    LONG OriginalProcOf(unsigned h) {
+        HWND w = (HWND)(UINT_PTR)h;
+        for (auto& entry : originalProc)
+            if (entry.first == w || ((UINT_PTR)entry.first & 0xFFFF) == (h & 0xFFFF)) return entry.second;
+        return GetWindowLongA(w, GWL_WNDPROC);  // not one of ours: never subclassed by the test
+    }
+
+    // Would a new object of the plug-in be able to take this window over?
+    bool CanAttach(unsigned h) { return IsWindow((HWND)(UINT_PTR)h) && !IsOurs(h) && !registered.count(h); }
+
+    Expected Model(const char* name, const std::vector<Value>& stack, bool* dialog) {
+        size_t d = stack.size();
+        auto num = [&](size_t i) { return i < d ? stack[i].number : 0; };
+        auto text = [&](size_t i) { return i < d ? stack[i].text : std::string(); };
+        std::string n = name;
+        *dialog = false;
+        if (n == "DllInitalize" || n == "DllUnInitalize") return {0, {}};
+        if (n == "InitBkSkin") {
+            if (d == 0) return {0, {"error"}};
+            unsigned h = (unsigned)num(0);
+            if (h == 0) return {1, {"error"}};
+            size_t taken = d < 2 ? d : 2;
+            if (text(1).empty() || !IsWindow((HWND)(UINT_PTR)h)) return {taken, {"error"}};
+            auto it = registered.find(h);
+            if (it != registered.end()) return {taken, {it->second == KindBackground ? "sucess" : "error"}};
+            if (IsOurs(h)) return {taken, {"error"}};
+            registered[h] = KindBackground;
+            return {taken, {"sucess"}};
+        }
+        if (n == "SetBtnSkin") {
+            unsigned h = (unsigned)num(0);
+            if (CanAttach(h)) registered[h] = KindButton;
+            return {d < 2 ? d : 2, {}};
+        }
+        if (n == "Link" || n == "SetProgressSkin") {
+            if (d == 0) return {0, {}};
+            unsigned h = (unsigned)num(0);
+            if (h == 0 || !IsWindow((HWND)(UINT_PTR)h)) return {1, {}};
+            size_t want = n == "Link" ? 2 : 3;
+            if (CanAttach(h)) {
+                registered[h] = n == "Link" ? KindLink : KindProgress;
+                if (n == "Link") linkFunction[h] = num(1);
+            }
+            return {d < want ? d : want, {}};
+        }
+        if (n == "InitProgress") {
+            unsigned h = (unsigned)num(0);
+            if (d && CanAttach(h)) registered[h] = KindProgress;
+            return {d < 1 ? d : 1, {}};
+        }
+        *dialog = true;
+        size_t want = n == "ShowWarningDlg" ? 3 : 4;
+        return {d < want ? d : want, {}};
+    }
+
+    void Step(int index) {
+        static const char* exportsAll[] = {"DllInitalize", "DllUnInitalize", "InitBkSkin",     "SetBtnSkin",
+                                           "Link",         "InitProgress",   "SetProgressSkin", "ShowRuningDlg",
+                                           "ShowVersionDlg", "ShowWarningDlg", "ShowDiskSpaceDlg"};
+        // Dialogs are slow (a modal window each): call them less often.
+        int pick = rng.Below(100);
+        const char* name;
+        if (pick < 4) name = exportsAll[7 + rng.Below(4)];
+        else if (pick < 6) name = exportsAll[rng.Below(2)];
+        else name = exportsAll[2 + rng.Below(5)];
+        if (!host.Proc(name)) return;
+
+        host.ClearStack();
+        std::vector<Value> stack;
+        int depth = rng.Below(6);
+        for (int i = 0; i < depth; ++i) stack.push_back(RandomValue());
+        std::vector<std::string> texts;
+        for (const Value& v : stack) texts.push_back(v.text.substr(0, host.stringSize - 1));
+        // Sentinels below the arguments must survive every call.
+        host.Push("sentinel-2");
+        host.Push("sentinel-1");
+        host.Args(texts);
+
+        HWND callParent = rng.Chance(90) ? parent : (rng.Chance(50) ? nullptr : (dead.empty() ? nullptr : dead[0]));
+        bool dialog;
+        Expected expected = Model(name, stack, &dialog);
+        static const int commands[] = {IDOK, IDCANCEL, 1003, 1007, 1008};
+        g_dialogCommand = commands[rng.Below(5)];
+        int shownBefore = g_dialogsShown;
+        long freedBefore = GlobalBlockCounter::freed, allocatedBefore = GlobalBlockCounter::allocated;
+
+        host.Call(name, callParent, rng.Chance(80) ? &extra : nullptr);
+        if (n_is(name, "DllUnInitalize")) registered.clear();
+
+        if (dialog) {
+            bool shown = g_dialogsShown > shownBefore;
+            bool ok = g_dialogCommand == IDOK || g_dialogCommand == 1007;
+            if (shown) expected.pushed = {ok ? "OK" : "CANCEL"};
+            else expected.pushed = {n_is(name, "ShowDiskSpaceDlg") ? "CLOSE" : "CANCEL"};
+        }
+        std::vector<std::string> want = expected.pushed;
+        for (size_t i = expected.taken; i < texts.size(); ++i) want.push_back(texts[i]);
+        want.push_back("sentinel-1");
+        want.push_back("sentinel-2");
+        ASSERT_EQ(host.Stack(), want) << "call " << index << ": " << name << " with " << depth << " values";
+        // Every entry taken was freed by the plug-in; every answer is one block.
+        ASSERT_EQ(GlobalBlockCounter::freed - freedBefore, (long)expected.taken) << "call " << index << ": " << name;
+        ASSERT_EQ(GlobalBlockCounter::allocated - allocatedBefore, (long)expected.pushed.size())
+            << "call " << index << ": " << name;
+        for (size_t i = 0; i < g_executedWindows.size(); ++i) ASSERT_EQ(g_executedWindows[i], nullptr);
+    }
+
+    static bool n_is(const char* a, const char* b) { return !lstrcmpA(a, b); }
+};
+
+unsigned Flag(const char* name, unsigned fallback) {
+    std::string prefix = std::string("--") + name + "=";
+    for (const std::string& arg : ::testing::internal::GetArgvs())
+        if (arg.compare(0, prefix.size(), prefix) == 0) return (unsigned)strtoul(arg.c_str() + prefix.size(), nullptr, 0);
+    return fallback;
+}
+
+const char* kDocumentedLines[] = {
+    "HookWndProc\xBE\xE4\xB1\xFA\xCE\xAA\xBF\xD5\xA3\xA1",  // HookWndProc句柄为空！
+};
+
+bool IsDocumentedLogLine(const std::string& line) {
+    if (line == kDocumentedLines[0]) return true;
+    // UIWndProc没有找到%d窗口
+    const std::string head = "UIWndProc\xC3\xBB\xD3\xD0\xD5\xD2\xB5\xBD", tail = "\xB4\xB0\xBF\xDA";
+    if (line.size() <= head.size() + tail.size() || line.compare(0, head.size(), head) != 0 ||
+        line.compare(line.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    std::string number = line.substr(head.size(), line.size() - head.size() - tail.size());
+    size_t start = number[0] == '-' ? 1 : 0;
+    return number.size() > start && number.find_first_not_of("0123456789", start) == std::string::npos;
+}
+
+TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
+    unsigned seed = Flag("seed", GetTickCount() ^ GetCurrentProcessId());
+    int count = (int)Flag("count", 4000);
+    printf("random input: seed %u, %d calls (repeat with --seed=%u --count=%d)\n", seed, count, seed, count);
+    RecordProperty("seed", (int)seed);
+    InitCommonControls();
+    TempDir dir;
+    PluginHost host;
+    ASSERT_NE(host.module, nullptr);
+    GlobalBlockCounter blocks(host.module);
+    g_hook = SetWindowsHookExA(WH_CBT, AnswerDialogs, nullptr, GetCurrentThreadId());
+    host.Call("DllInitalize");
+    {
+        // Warm up GDI+, the window classes and the dialog template once.
+        Fuzzer warmup(seed ^ 0x5bd1e995, host, dir);
+        warmup.Run(300);
+        warmup.ShutDown();
+    }
+    host.Call("DllInitalize");
+    size_t heapBefore = HeapBytesInUse();
+    int gdiBefore = GdiObjectCount();
+    {
+        Fuzzer fuzzer(seed, host, dir);
+        fuzzer.Run(count);
+        fuzzer.ShutDown();
+    }
+    host.ClearStack();
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    size_t heapAfter = HeapBytesInUse();
+    int gdiAfter = GdiObjectCount();
+    UnhookWindowsHookEx(g_hook);
+    printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d; script functions run: %d\n", (unsigned)heapBefore,
+           (unsigned)heapAfter, gdiBefore, gdiAfter, g_executed);
+    EXPECT_LE(gdiAfter, gdiBefore + 2);
+    // Losing as little as one small block per call would show.
+    EXPECT_LT((long)heapAfter - (long)heapBefore, 64 * 1024);
+
+    std::string log = dir.Read("dumpfile.txt");
+    size_t lines = 0, pos = 0;
+    while (pos < log.size()) {
+        size_t end = log.find("\r\n", pos);
+        ASSERT_NE(end, std::string::npos) << "log line without CRLF at " << pos;
+        std::string line = log.substr(pos, end - pos);
+        ASSERT_TRUE(IsDocumentedLogLine(line)) << "unexpected log line: " << line;
+        ++lines;
+        pos = end + 2;
+    }
+    printf("log lines: %u\n", (unsigned)lines);
+}
+
+}  // namespace
