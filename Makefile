@@ -11,8 +11,9 @@ deps:
 	@./scripts/install-deps.sh
 
 $(BUILD_DIR)/CMakeCache.txt: | deps
+	mkdir -p $(BUILD_DIR)
 	cmake -S . -B $(BUILD_DIR) -DCMAKE_TOOLCHAIN_FILE=$(CURDIR)/cmake/mingw-i686.cmake \
-	    -DCMAKE_BUILD_TYPE=Release >$(BUILD_DIR).cmake.log 2>&1 || (cat $(BUILD_DIR).cmake.log; false)
+	    -DCMAKE_BUILD_TYPE=Release >$(BUILD_DIR)/configure.log 2>&1 || (cat $(BUILD_DIR)/configure.log; false)
 
 build: deps $(BUILD_DIR)/CMakeCache.txt
 	cmake --build $(BUILD_DIR) -j $(JOBS)
@@ -31,4 +32,4 @@ dist: build
 	./scripts/dist.sh $(BUILD_DIR)
 
 clean:
-	rm -rf $(BUILD_DIR) $(BUILD_DIR).cmake.log
+	rm -rf $(BUILD_DIR)
