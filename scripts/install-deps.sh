@@ -7,7 +7,7 @@ need=""
 have() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 
 for p in g++-mingw-w64-i686 wine wine32:i386 nsis xvfb xdotool imagemagick \
-         fonts-wqy-microhei fonts-wine cmake make googletest x11-utils zip; do
+         fonts-wqy-microhei fonts-wine cmake make googletest x11-utils zip locales; do
     have "$p" || need="$need $p"
 done
 
