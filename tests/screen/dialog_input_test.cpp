@@ -63,4 +63,42 @@ TEST_F(DialogInput, EveryWayOfAnsweringGivesItsAnswer) {
         }
 }
 
+// Presses at a point of the dialog (relative to its corner), drags by
+// (60, 40) and releases.
+void Drag(HWND dialog, int x, int y) {
+    RECT r;
+    GetWindowRect(dialog, &r);
+    int sx = r.left + x, sy = r.top + y;
+    auto at = [](int px, int py) { return "mousemove " + std::to_string(px) + " " + std::to_string(py); };
+    Xdo(at(sx, sy), 100);
+    Xdo("mousedown 1", 200);
+    Xdo(at(sx + 20, sy + 10), 100);
+    Xdo(at(sx + 60, sy + 40), 200);
+    Xdo("mouseup 1", 200);
+}
+
+TEST_F(DialogInput, DraggingByTheBodyOrAStaticMovesTheDialogAndDoesNotEndIt) {
+    for (const Export& e : Exports) {
+        SCOPED_TRACE(e.name);
+        RECT start = {}, afterBody = {}, afterStatic = {};
+        bool openAfterDrags = false;
+        std::string answer = Run(e, [&](HWND d) {
+            GetWindowRect(d, &start);
+            Drag(d, 20, 150);  // bare background
+            GetWindowRect(d, &afterBody);
+            Drag(d, 150, 90);  // the message line, a static without SS_NOTIFY
+            GetWindowRect(d, &afterStatic);
+            openAfterDrags = IsWindowVisible(d);
+            Click(d, 1007);
+        });
+        EXPECT_TRUE(openAfterDrags);
+        EXPECT_EQ(afterBody.left - start.left, 60);
+        EXPECT_EQ(afterBody.top - start.top, 40);
+        EXPECT_EQ(afterStatic.left - afterBody.left, 60);
+        EXPECT_EQ(afterStatic.top - afterBody.top, 40);
+        EXPECT_EQ(afterStatic.right - afterStatic.left, 335);
+        EXPECT_EQ(answer, "OK");
+    }
+}
+
 }  // namespace
