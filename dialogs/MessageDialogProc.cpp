@@ -26,6 +26,15 @@ static INT_PTR OnCommand(HWND window, int id) {
     }
 }
 
+// The icon statics load their bitmaps from the template, and the platform's
+// static control does not free them: take each one back and delete it.
+static void ReleaseIconBitmaps(HWND window) {
+    for (int id : {IdWarningIcon, IdErrorIcon}) {
+        HGDIOBJ bitmap = (HGDIOBJ)SendDlgItemMessageA(window, id, STM_SETIMAGE, IMAGE_BITMAP, 0);
+        if (bitmap) DeleteObject(bitmap);
+    }
+}
+
 static INT_PTR OnColorStatic(HDC dc, HWND control) {
     SetBkMode(dc, TRANSPARENT);
     int id = GetDlgCtrlID(control);
@@ -46,6 +55,9 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
     }
     case WM_ERASEBKGND:
         return 1;
+    case WM_DESTROY:
+        ReleaseIconBitmaps(window);
+        return 0;
     case WM_NCDESTROY: {
         DialogMap::iterator entry = DialogRegistry.find((UINT_PTR)window);
         if (entry != DialogRegistry.end() && entry->second) {
