@@ -1,20 +1,23 @@
-// Centring on the primary screen, on a screen other than the test display:
-// this program runs itself again inside a 1920 x 1080 Wine virtual desktop.
+// Centring on the primary screen. The test display is 1024 x 768; the e2e
+// script dialog_placement_test.sh runs this program again on a 1920 x 1080 one.
 #include <gtest/gtest.h>
 #include <stdio.h>
-#include <stdlib.h>
 #include "support/DialogWatcher.h"
 #include "support/PluginHost.h"
-#include "support/TempDir.h"
 
 namespace {
 
-const char* OutVariable = "POMEREL_PLACEMENT_OUT";
+TEST(DialogPlacement, CentredOnThePrimaryScreen) {
+    struct Screen {
+        int width, height, x, y;
+    };
+    const Screen screens[] = {{1024, 768, 344, 288}, {1920, 1080, 792, 444}};
+    int width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    const Screen* screen = nullptr;
+    for (const Screen& s : screens)
+        if (s.width == width && s.height == height) screen = &s;
+    ASSERT_NE(screen, nullptr) << "no expectation for a " << width << " x " << height << " screen";
 
-// Runs only when started by the test below, inside the virtual desktop.
-TEST(DialogPlacement, DISABLED_ReportFromInsideTheDesktop) {
-    const char* out = getenv(OutVariable);
-    ASSERT_NE(out, nullptr);
     PluginHost host;
     host.Call("DllInitalize");
     host.Args({"Z:\\none.png", "Title", "Message", "Detail"});
@@ -25,38 +28,13 @@ TEST(DialogPlacement, DISABLED_ReportFromInsideTheDesktop) {
     });
     host.Call("ShowVersionDlg");
     watcher.Join();
-    FILE* f = fopen(out, "wb");
-    ASSERT_NE(f, nullptr);
-    fprintf(f, "%d %d %ld %ld %ld %ld %s\n", GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), r.left,
-            r.top, r.right - r.left, r.bottom - r.top, host.Pop().c_str());
-    fclose(f);
+    printf("screen %d x %d: dialog at %ld, %ld\n", width, height, r.left, r.top);
+    EXPECT_EQ(r.left, screen->x);
+    EXPECT_EQ(r.top, screen->y);
+    EXPECT_EQ(r.right - r.left, 335);
+    EXPECT_EQ(r.bottom - r.top, 191);
+    EXPECT_EQ(host.Pop(), "OK");
     host.Call("DllUnInitalize");
-}
-
-TEST(DialogPlacement, CentredOnA1920By1080Screen) {
-    TempDir dir;
-    std::string out = dir.File("placement.txt");
-    SetEnvironmentVariableA(OutVariable, out.c_str());
-    char self[MAX_PATH];
-    GetModuleFileNameA(nullptr, self, MAX_PATH);
-    std::string command = "explorer.exe /desktop=pomerel" + std::to_string(GetCurrentProcessId()) +
-                          ",1920x1080 \"" + self +
-                          "\" --gtest_also_run_disabled_tests --gtest_filter=DialogPlacement.DISABLED_*";
-    STARTUPINFOA si = {};
-    si.cb = sizeof(si);
-    PROCESS_INFORMATION pi;
-    ASSERT_TRUE(CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
-    std::string report;
-    for (int i = 0; i < 300 && report.empty(); ++i) {
-        Sleep(100);
-        report = dir.Read("placement.txt");
-    }
-    // The desktop ends by itself once its program is gone; do not leave it behind.
-    if (WaitForSingleObject(pi.hProcess, 10000) != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
-    CloseHandle(pi.hThread);
-    CloseHandle(pi.hProcess);
-    SetEnvironmentVariableA(OutVariable, nullptr);
-    EXPECT_EQ(report, "1920 1080 792 444 335 191 OK\n");
 }
 
 }  // namespace
