@@ -1,0 +1,16 @@
+// What tells the four message dialogs apart, and the layout and skinning
+// steps they share.
+#pragma once
+#include "dialogs/MessageDialog.h"
+
+struct DialogLook {
+    int messageTop;        // y of the message line
+    bool detailLine;       // shown and painted by a label; else hidden
+    bool warningIcon;      // the yellow triangle; else the red sign
+    const char* leftCaption;   // code page 936 bytes
+    const char* rightCaption;
+};
+
+// Places, labels and skins the nine controls of an initialised dialog and
+// makes its two fonts.
+void LayOutDialog(MessageDialog& dialog, const DialogLook& look);

@@ -1,0 +1,10 @@
+// Not enough disk space: deleted and retry, or another path, with the red sign.
+#pragma once
+#include "dialogs/MessageDialog.h"
+
+class DiskSpaceDialog : public MessageDialog {
+public:
+    DiskSpaceDialog(HWND owner, int autoDelete);
+    ~DiskSpaceDialog() override;
+    BOOL OnInitDialog(HWND window) override;
+};

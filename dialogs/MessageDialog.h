@@ -1,0 +1,46 @@
+// The frame shared by the four message dialogs: template 101, centred,
+// rounded, painted from an image file, dragged by its body.
+#pragma once
+#include <windows.h>
+#include "core/OwnedText.h"
+
+class MessageDialog {
+public:
+    MessageDialog(HWND owner, int autoDelete);
+    virtual ~MessageDialog();
+    // 1 or 2 when the user answered; the platform's failure value (0 or -1)
+    // when the dialog could not be created.
+    virtual INT_PTR DoModal();
+    virtual BOOL OnInitDialog(HWND window);
+    virtual void DrawBackground(HWND window, HDC dc);
+
+    HWND hwnd;
+    HFONT mainFont;
+    HFONT detailFont;
+    char fontFace[32];
+    int autoDelete;
+    OwnedText titleText;
+    OwnedText backgroundFile;
+    OwnedText messageText;
+    OwnedText detailText;
+    HWND owner;
+};
+
+INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// Control ids of template 101.
+enum DialogControl {
+    IdTitle = 1001,
+    IdMinimise = 1002,
+    IdClose = 1003,
+    IdWarningIcon = 1004,
+    IdMessage = 1005,
+    IdDetail = 1006,
+    IdLeftButton = 1007,
+    IdRightButton = 1008,
+    IdErrorIcon = 1009,
+};
+
+// Every dialog window is this size, in pixels.
+const int DialogWidth = 335;
+const int DialogHeight = 191;

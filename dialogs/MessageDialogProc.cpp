@@ -1,0 +1,85 @@
+// The one dialog procedure of every message dialog.
+#include "dialogs/MessageDialog.h"
+#include "dialogs/DialogRegistry.h"
+
+static MessageDialog* FindDialog(HWND window) {
+    DialogMap::iterator entry = DialogRegistry.find((UINT_PTR)window);
+    return entry == DialogRegistry.end() ? nullptr : entry->second;
+}
+
+static INT_PTR OnCommand(HWND window, int id) {
+    switch (id) {
+    case IDOK:
+    case IdLeftButton:
+        EndDialog(window, 1);
+        return 1;
+    case IDCANCEL:
+    case IdClose:
+    case IdRightButton:
+        EndDialog(window, 2);
+        return 1;
+    case IdMinimise:
+        ShowWindow(window, SW_SHOWMINIMIZED);
+        return 0;
+    default:
+        return 0;
+    }
+}
+
+// The icon statics load their bitmaps from the template, and the platform's
+// static control does not free them: take each one back and delete it.
+static void ReleaseIconBitmaps(HWND window) {
+    for (int id : {IdWarningIcon, IdErrorIcon}) {
+        HGDIOBJ bitmap = (HGDIOBJ)SendDlgItemMessageA(window, id, STM_SETIMAGE, IMAGE_BITMAP, 0);
+        if (bitmap) DeleteObject(bitmap);
+    }
+}
+
+static INT_PTR OnColorStatic(HDC dc, HWND control) {
+    SetBkMode(dc, TRANSPARENT);
+    int id = GetDlgCtrlID(control);
+    SetTextColor(dc, id == IdTitle ? RGB(255, 255, 255) : id == IdMessage ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    // No fill: the background image shows through.
+    return (INT_PTR)GetStockObject(NULL_BRUSH);
+}
+
+INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsWindow(window)) return 0;
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(window, &ps);
+        if (MessageDialog* dialog = FindDialog(window)) dialog->DrawBackground(window, dc);
+        EndPaint(window, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_DESTROY:
+        ReleaseIconBitmaps(window);
+        return 0;
+    case WM_NCDESTROY: {
+        DialogMap::iterator entry = DialogRegistry.find((UINT_PTR)window);
+        if (entry != DialogRegistry.end() && entry->second) {
+            MessageDialog* dialog = entry->second;
+            DialogRegistry.erase(entry);
+            if (dialog->autoDelete) delete dialog;
+        }
+        return 0;
+    }
+    case WM_INITDIALOG: {
+        MessageDialog* dialog = (MessageDialog*)lParam;
+        return dialog ? dialog->OnInitDialog(window) : 0;
+    }
+    case WM_COMMAND:
+        return OnCommand(window, LOWORD(wParam));
+    case WM_CTLCOLORSTATIC:
+        return OnColorStatic((HDC)wParam, (HWND)lParam);
+    case WM_LBUTTONDOWN:
+        // The platform's move loop, as if the press were on a caption.
+        SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+        return 0;
+    default:
+        return 0;
+    }
+}

@@ -1,0 +1,10 @@
+// A program is still running: install now or later, with the warning triangle.
+#pragma once
+#include "dialogs/MessageDialog.h"
+
+class RunningDialog : public MessageDialog {
+public:
+    RunningDialog(HWND owner, int autoDelete);
+    ~RunningDialog() override;
+    BOOL OnInitDialog(HWND window) override;
+};

@@ -1,0 +1,10 @@
+// A yes or no question, with the warning triangle.
+#pragma once
+#include "dialogs/MessageDialog.h"
+
+class VersionDialog : public MessageDialog {
+public:
+    VersionDialog(HWND owner, int autoDelete);
+    ~VersionDialog() override;
+    BOOL OnInitDialog(HWND window) override;
+};

@@ -1,0 +1,97 @@
+// A hundred dialogs in a row leave the GDI objects and the heap where they were.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include "support/BmpFile.h"
+#include "support/DialogWatcher.h"
+#include "support/GdiCount.h"
+#include "support/PluginHost.h"
+#include "support/TempDir.h"
+
+namespace {
+
+size_t HeapBusyBytes() {
+    HANDLE heap = GetProcessHeap();
+    size_t total = 0;
+    HeapLock(heap);
+    PROCESS_HEAP_ENTRY entry = {};
+    while (HeapWalk(heap, &entry))
+        if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += entry.cbData;
+    HeapUnlock(heap);
+    return total;
+}
+
+// Answers every dialog of one thread until told to stop, alternating the
+// two buttons, and notes the GDI count while a dialog is open.
+struct Answerer {
+    DWORD threadId = GetCurrentThreadId();
+    volatile LONG stop = 0;
+    volatile LONG answered = 0;
+    int gdiWhileOpen = 0;
+    HANDLE thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+    ~Answerer() {
+        stop = 1;
+        WaitForSingleObject(thread, INFINITE);
+        CloseHandle(thread);
+    }
+    static DWORD WINAPI Run(void* p) {
+        Answerer* a = (Answerer*)p;
+        while (!a->stop) {
+            HWND d = FindThreadDialog(a->threadId);
+            if (!d) {
+                Sleep(2);
+                continue;
+            }
+            a->gdiWhileOpen = GdiObjectCount();
+            PostMessageA(d, WM_COMMAND, a->answered % 2 ? 1008 : 1007, 0);
+            while (IsWindow(d)) Sleep(2);
+            InterlockedIncrement(&a->answered);
+        }
+        return 0;
+    }
+};
+
+TEST(DialogLeaks, AHundredDialogsLeaveGdiObjectsAndHeapFlat) {
+    TempDir dir;
+    std::string background = dir.File("bg.bmp");
+    WriteSolidBmp(background, 335, 191, RGB(90, 120, 150));
+    PluginHost host;
+    host.Call("DllInitalize");
+    const char* exports[] = {"ShowVersionDlg", "ShowRuningDlg", "ShowDiskSpaceDlg", "ShowWarningDlg"};
+    Answerer answerer;
+    auto cycle = [&](int i) {
+        host.Args({background, "Title", "Message", "Detail"});
+        host.Call(exports[i % 4]);
+        host.ClearStack();
+    };
+    for (int i = 0; i < 20; ++i) cycle(i);  // warm-up: first-use caches of Wine and GDI+
+    int gdiBefore = GdiObjectCount();
+    size_t heapBefore = HeapBusyBytes();
+    for (int i = 0; i < 100; ++i) cycle(i);
+    int gdiAfter = GdiObjectCount();
+    printf("gdi %d -> %d, heap %zu -> %zu bytes, while open %d\n", gdiBefore, gdiAfter, heapBefore, HeapBusyBytes(), answerer.gdiWhileOpen);
+    size_t heapAfter = HeapBusyBytes();
+    for (int i = 0; i < 100 && answerer.answered < 120; ++i) Sleep(10);
+    EXPECT_EQ(answerer.answered, 120);
+    // The counter sees a dialog's objects: fonts, region, bitmaps.
+    EXPECT_GT(answerer.gdiWhileOpen, gdiBefore);
+    // Under load Wine's DC cache may still grow by a few entries; one leaked
+    // object per dialog would be 100 more.
+    EXPECT_LT(gdiAfter - gdiBefore, 20);
+    // One leaked skin object or registry entry per dialog would be several KB.
+    EXPECT_LT((long)(heapAfter - heapBefore), 2048L) << heapBefore << " -> " << heapAfter;
+
+    // The two measures do move with a deliberate leak of that size.
+    std::vector<HGDIOBJ> fonts;
+    std::vector<void*> blocks;
+    for (int i = 0; i < 100; ++i) {
+        fonts.push_back(CreateFontA(-12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Tahoma"));
+        blocks.push_back(HeapAlloc(GetProcessHeap(), 0, 24));
+    }
+    EXPECT_EQ(GdiObjectCount(), gdiAfter + 100);
+    EXPECT_GE((long)(HeapBusyBytes() - heapAfter), 2400L);
+    for (HGDIOBJ f : fonts) DeleteObject(f);
+    for (void* b : blocks) HeapFree(GetProcessHeap(), 0, b);
+    host.Call("DllUnInitalize");
+}
+
+}  // namespace

@@ -1,0 +1,165 @@
+// The dialog frame and the dialogs' set-up, white-box, on hidden dialogs made
+// from a copy of template 101 without WS_VISIBLE (nothing reaches the screen).
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <gdiplus.h>
+#include <string.h>
+#include <vector>
+#include "controls/SkinButton.h"
+#include "core/ControlRegistry.h"
+#include "core/SkinWindow.h"
+#include "dialogs/DialogRegistry.h"
+#include "dialogs/MessageDialog.h"
+#include "dialogs/VersionDialog.h"
+#include "dialogs/WarningDialog.h"
+#include "plugin/Globals.h"
+
+namespace {
+
+struct HiddenDialogs : ::testing::Test {
+    ULONG_PTR token = 0;
+    HMODULE dll = nullptr;
+    std::vector<BYTE> hidden;
+    void SetUp() override {
+        Gdiplus::GdiplusStartupInput input;
+        Gdiplus::GdiplusStartup(&token, &input, nullptr);
+        // The template and the sprites live in the built DLL.
+        dll = LoadLibraryA(POMEREL_DLL_PATH);
+        ASSERT_NE(dll, nullptr);
+        g_moduleInstance = dll;
+        HRSRC found = FindResourceA(dll, MAKEINTRESOURCEA(101), (LPCSTR)RT_DIALOG);
+        ASSERT_NE(found, nullptr);
+        const BYTE* bytes = (const BYTE*)LockResource(LoadResource(dll, found));
+        hidden.assign(bytes, bytes + SizeofResource(dll, found));
+        *(DWORD*)&hidden[12] &= ~WS_VISIBLE;
+    }
+    void TearDown() override {
+        g_moduleInstance = nullptr;
+        FreeLibrary(dll);
+        Gdiplus::GdiplusShutdown(token);
+    }
+    HWND Create(MessageDialog& dialog) {
+        return CreateDialogIndirectParamA(dll, (LPCDLGTEMPLATEA)hidden.data(), nullptr, MessageDialogProc,
+                                          (LPARAM)&dialog);
+    }
+};
+
+const char* TypeOf(HWND dialog, int id) {
+    SkinWindow* object = FindSkinWindow(GetDlgItem(dialog, id));
+    return object ? object->typeName : "none";
+}
+
+TEST_F(HiddenDialogs, ConstructionFillsTheFontFaceAndLeavesTheRestEmpty) {
+    VersionDialog dialog(nullptr, 0);
+    char expected[32] = {'\xCB', '\xCE', '\xCC', '\xE5'};
+    EXPECT_EQ(memcmp(dialog.fontFace, expected, 32), 0);
+    EXPECT_EQ(dialog.hwnd, nullptr);
+    EXPECT_EQ(dialog.mainFont, nullptr);
+    EXPECT_STREQ(dialog.titleText.c_str(), "");
+    EXPECT_STREQ(dialog.detailText.c_str(), "");
+}
+
+TEST_F(HiddenDialogs, SetUpSkinsFiveControlsAndEverythingGoesWithTheWindow) {
+    size_t controlsBefore = ControlRegistry.size(), dialogsBefore = DialogRegistry.size();
+    std::vector<HWND> skinned;
+    HFONT mainFont, detailFont;
+    {
+        VersionDialog dialog(nullptr, 0);
+        HWND window = Create(dialog);
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(dialog.hwnd, window);
+        EXPECT_EQ(DialogRegistry[(UINT_PTR)window], &dialog);
+        EXPECT_STREQ(TypeOf(window, 1002), "Button");
+        EXPECT_STREQ(TypeOf(window, 1003), "Button");
+        EXPECT_STREQ(TypeOf(window, 1006), "Label");
+        EXPECT_STREQ(TypeOf(window, 1007), "Button");
+        EXPECT_STREQ(TypeOf(window, 1008), "Button");
+        EXPECT_STREQ(TypeOf(window, 1005), "none");
+        EXPECT_EQ(ControlRegistry.size(), controlsBefore + 5);
+        for (int id : {1002, 1003, 1006, 1007, 1008}) skinned.push_back(GetDlgItem(window, id));
+
+        mainFont = dialog.mainFont;
+        detailFont = dialog.detailFont;
+        ASSERT_NE(mainFont, nullptr);
+        ASSERT_NE(detailFont, nullptr);
+        EXPECT_NE(mainFont, detailFont);
+        EXPECT_EQ((HFONT)SendDlgItemMessageA(window, 1001, WM_GETFONT, 0, 0), mainFont);
+        EXPECT_EQ((HFONT)SendDlgItemMessageA(window, 1005, WM_GETFONT, 0, 0), mainFont);
+        EXPECT_EQ((HFONT)SendDlgItemMessageA(window, 1006, WM_GETFONT, 0, 0), detailFont);
+        LOGFONTA font = {};
+        ASSERT_EQ(GetObjectA(mainFont, sizeof(font), &font), (int)sizeof(font));
+        EXPECT_EQ(font.lfHeight, -12);
+        EXPECT_EQ(font.lfWeight, 400);
+        // The rest comes from the dialog's own font (Wine makes it with
+        // DEFAULT_CHARSET whatever the template says).
+        LOGFONTA dialogFont = {};
+        GetObjectA((HFONT)SendMessageA(window, WM_GETFONT, 0, 0), sizeof(dialogFont), &dialogFont);
+        EXPECT_EQ(font.lfCharSet, dialogFont.lfCharSet);
+        EXPECT_EQ(font.lfQuality, dialogFont.lfQuality);
+        EXPECT_STREQ(font.lfFaceName, "\xCB\xCE\xCC\xE5");
+
+        EXPECT_TRUE(DestroyWindow(window));
+        EXPECT_EQ(DialogRegistry.count((UINT_PTR)window), 0u);
+        EXPECT_EQ(DialogRegistry.size(), dialogsBefore);
+        for (HWND h : skinned) EXPECT_EQ(ControlRegistry.count((UINT_PTR)h), 0u);
+        EXPECT_EQ(ControlRegistry.size(), controlsBefore);
+        // The object outlives its window and still owns its fonts.
+        EXPECT_EQ(GetObjectType(mainFont), (DWORD)OBJ_FONT);
+        EXPECT_EQ(GetObjectType(detailFont), (DWORD)OBJ_FONT);
+    }
+    EXPECT_EQ(GetObjectType(mainFont), 0u);
+    EXPECT_EQ(GetObjectType(detailFont), 0u);
+}
+
+TEST_F(HiddenDialogs, TheWarningDialogGivesItsDetailLineNoLabel) {
+    size_t controlsBefore = ControlRegistry.size();
+    WarningDialog dialog(nullptr, 0);
+    dialog.detailText.Set("not shown");
+    HWND window = Create(dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_STREQ(TypeOf(window, 1006), "none");
+    EXPECT_EQ(ControlRegistry.size(), controlsBefore + 4);
+    char text[32] = {0};
+    GetDlgItemTextA(window, 1006, text, sizeof(text));
+    EXPECT_STREQ(text, "Static");
+    DestroyWindow(window);
+    EXPECT_EQ(ControlRegistry.size(), controlsBefore);
+}
+
+struct CountedDialog : VersionDialog {
+    static int destroyed;
+    CountedDialog(int autoDelete) : VersionDialog(nullptr, autoDelete) {}
+    ~CountedDialog() override { ++destroyed; }
+};
+int CountedDialog::destroyed = 0;
+
+TEST_F(HiddenDialogs, AnAutoDeleteDialogDeletesItselfWithItsWindow) {
+    CountedDialog::destroyed = 0;
+    CountedDialog* dialog = new CountedDialog(1);
+    HWND window = Create(*dialog);
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(CountedDialog::destroyed, 0);
+    DestroyWindow(window);
+    EXPECT_EQ(CountedDialog::destroyed, 1);
+    EXPECT_EQ(DialogRegistry.count((UINT_PTR)window), 0u);
+
+    CountedDialog kept(0);
+    window = Create(kept);
+    DestroyWindow(window);
+    EXPECT_EQ(CountedDialog::destroyed, 1) << "autoDelete 0: the creator owns it";
+}
+
+TEST_F(HiddenDialogs, TheProcedureIgnoresDeadHandlesAndInitWithoutAnObject) {
+    size_t dialogsBefore = DialogRegistry.size();
+    HWND plain = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(MessageDialogProc(plain, WM_INITDIALOG, 0, 0), 0);
+    EXPECT_EQ(DialogRegistry.size(), dialogsBefore);
+    EXPECT_EQ(MessageDialogProc(plain, WM_ERASEBKGND, 0, 0), 1);
+    DestroyWindow(plain);
+    // A handle that is no longer a window: nothing, 0.
+    EXPECT_EQ(MessageDialogProc(plain, WM_ERASEBKGND, 0, 0), 0);
+    EXPECT_EQ(MessageDialogProc(plain, WM_COMMAND, IDOK, 0), 0);
+}
+
+}  // namespace
