@@ -349,11 +349,15 @@ private:
         std::vector<Value> stack;
         int depth = rng.Below(6);
         for (int i = 0; i < depth; ++i) stack.push_back(RandomValue());
+        // Sentinels below the arguments: an export may take them only where
+        // the arguments run short, as it would take whatever a script left.
+        // Now and then the stack is bare, down to empty.
+        if (rng.Below(10)) {
+            stack.push_back({"sentinel-1", 0});
+            stack.push_back({"sentinel-2", 0});
+        }
         std::vector<std::string> texts;
         for (const Value& v : stack) texts.push_back(v.text.substr(0, host.stringSize - 1));
-        // Sentinels below the arguments must survive every call.
-        host.Push("sentinel-2");
-        host.Push("sentinel-1");
         host.Args(texts);
 
         HWND callParent = rng.Chance(90) ? parent : (rng.Chance(50) ? nullptr : (dead.empty() ? nullptr : dead[0]));
@@ -375,8 +379,6 @@ private:
         }
         std::vector<std::string> want = expected.pushed;
         for (size_t i = expected.taken; i < texts.size(); ++i) want.push_back(texts[i]);
-        want.push_back("sentinel-1");
-        want.push_back("sentinel-2");
         ASSERT_EQ(host.Stack(), want) << "call " << index << ": " << name << " with " << depth << " values";
         // Every entry taken was freed by the plug-in; every answer is one block.
         ASSERT_EQ(GlobalBlockCounter::freed - freedBefore, (long)expected.taken) << "call " << index << ": " << name;

@@ -30,7 +30,9 @@ long GlobalBlockCounter::freed = 0;
 
 static HGLOBAL WINAPI CountingAlloc(UINT flags, SIZE_T size) {
     HGLOBAL block = GlobalAlloc(flags, size);
-    if (block) ++GlobalBlockCounter::allocated;
+    // Stack entries are zero-filled; the plug-in's other blocks (resource
+    // copies handed to a stream) are not, and the stream frees them.
+    if (block && (flags & GMEM_ZEROINIT)) ++GlobalBlockCounter::allocated;
     return block;
 }
 

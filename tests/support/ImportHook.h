@@ -6,7 +6,8 @@
 // Returns the previous function, or null when the module does not import it.
 void* HookImport(HMODULE module, const char* dll, const char* function, void* replacement);
 
-// Counts the GlobalAlloc blocks that the plug-in makes and frees.
+// Counts the stack entries (zero-filled GlobalAlloc blocks) that the plug-in
+// makes, and every block it frees.
 struct GlobalBlockCounter {
     explicit GlobalBlockCounter(HMODULE module);
     ~GlobalBlockCounter();
