@@ -5,9 +5,11 @@
 
 using namespace Gdiplus::DllExports;
 
+const char* const SkinButton::TypeName = "Button";
+
 SkinButton::SkinButton(int autoDelete_)
     : SkinWindow(autoDelete_), state(StateNormal), image(nullptr), useResourceImage(1) {
-    typeName = "Button";
+    typeName = TypeName;
 }
 
 SkinButton::~SkinButton() { delete image; }

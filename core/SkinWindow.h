@@ -10,6 +10,9 @@ public:
 
     // Subclasses hwnd with UIWndProc and registers this object.
     void HookWndProc();
+    // Whether this object was made by the class whose tag this is; the
+    // exports use it to leave other kinds of control alone.
+    bool IsKind(const char* tag) const;
 
     HWND hwnd;
     WNDPROC prevWndProc;
