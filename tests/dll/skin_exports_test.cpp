@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include "support/HeapUsage.h"
 #include "support/PluginHost.h"
+#include "support/TempDir.h"
 #include "support/TestWindows.h"
 
 namespace {
@@ -59,7 +60,8 @@ TEST_F(DllSkinExports, SetBtnSkinTakesBothValuesAndPushesNothing) {
     EXPECT_EQ(Call("InitBkSkin", {HandleText(page), "C:\\back.jpg"}), Strings{"error"});
 }
 
-TEST_F(DllSkinExports, CallsOnDeadWindowsKeepNothing) {
+TEST_F(DllSkinExports, CallsOnDeadWindowsKeepAndLogNothing) {
+    TempDir dir;
     auto calls = [&] {
         for (int i = 0; i < 2000; ++i) {
             Call("SetBtnSkin", {HandleText(dead), "C:\\sprite.bmp"});
@@ -71,6 +73,7 @@ TEST_F(DllSkinExports, CallsOnDeadWindowsKeepNothing) {
     calls();
     // A button object kept per call would be some 40 bytes times 2000.
     EXPECT_LT((long)(HeapBytesInUse() - before), 8 * 1024L);
+    EXPECT_EQ(dir.Read("dumpfile.txt"), "");
 }
 
 }  // namespace

@@ -73,6 +73,15 @@ TEST(ButtonMouse, FramesFollowTheMouseAndOnlyAReleaseInsideClicks) {
     EXPECT_NE(dragged, -1);
     MoveMouse(inside.x, inside.y);
     EXPECT_EQ(ShownFrame(button), 2) << "dragged back in";
+    // The column just right of the window and the row just below still count as inside.
+    MoveMouse(r.right, inside.y);
+    EXPECT_EQ(ShownFrame(button), 2) << "one column right";
+    MoveMouse(r.right + 1, inside.y);
+    EXPECT_NE(ShownFrame(button), 2) << "two columns right";
+    MoveMouse(inside.x, r.bottom);
+    EXPECT_EQ(ShownFrame(button), 2) << "one row below";
+    MoveMouse(r.left - 1, inside.y);
+    EXPECT_NE(ShownFrame(button), 2) << "one column left";
     MoveMouse(outside.x, outside.y);
     Xdo("mouseup 1");
     EXPECT_EQ(g_clicks, 0) << "released outside";
