@@ -5,9 +5,11 @@
 
 using namespace Gdiplus::DllExports;
 
+const char* const SkinButton::TypeName = "Button";
+
 SkinButton::SkinButton(int autoDelete_)
     : SkinWindow(autoDelete_), state(StateNormal), image(nullptr), useResourceImage(1) {
-    typeName = "Button";
+    typeName = TypeName;
 }
 
 SkinButton::~SkinButton() { delete image; }
@@ -18,7 +20,7 @@ int SkinButton::SetSkinFromFile(HWND window, const char* path, bool attach) {
     imagePath.Set(path);
     useResourceImage = 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
-    if (attach) HookWndProc();
+    if (attach) return HookWndProc() ? 1 : 0;
     return 1;
 }
 
@@ -30,8 +32,7 @@ int SkinButton::SetSkinFromResource(HWND window, int resourceId) {
     image = nullptr;
     if (!LoadResourceImage(resourceId, "JPEG", &image)) return 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
-    HookWndProc();
-    return 1;
+    return HookWndProc() ? 1 : 0;
 }
 
 int ButtonFrame(unsigned s) {

@@ -6,6 +6,8 @@
 
 class SkinButton : public SkinWindow {
 public:
+    static const char* const TypeName;
+
     explicit SkinButton(int autoDelete);
     ~SkinButton() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;

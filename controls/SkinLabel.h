@@ -10,7 +10,6 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Subclasses first, then registers; the dialogs pass only their own controls.
     void Attach(HWND window);
-
-private:
+    // The text into any device context, in that context's text colour.
     void PaintText(HDC dc);
 };

@@ -1,4 +1,5 @@
 #include "core/SkinWindow.h"
+#include <string.h>
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
 
@@ -9,6 +10,8 @@ SkinWindow::~SkinWindow() {
     hwnd = nullptr;
     typeName = "";
 }
+
+bool SkinWindow::IsKind(const char* tag) const { return strcmp(typeName, tag) == 0; }
 
 LRESULT SkinWindow::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
 

@@ -12,6 +12,9 @@ public:
     // nothing attached, when there is no window or it is subclassed already;
     // the caller then still owns the object.
     bool HookWndProc();
+    // Whether this object was made by the class whose tag this is; the
+    // exports use it to leave other kinds of control alone.
+    bool IsKind(const char* tag) const;
 
     HWND hwnd;
     WNDPROC prevWndProc;

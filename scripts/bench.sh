@@ -17,5 +17,6 @@ done
 echo
 size=$(stat -c %s "$dll")
 awk -v s="$size" 'BEGIN { printf "Pomerel.dll (x86-ansi): %d bytes (%.1f KB; target 48 KB)\n", s, s / 1024 }'
+# mawk has no strtonum: the shell reads the hexadecimal sizes.
 i686-w64-mingw32-objdump -h "$dll" | awk 'NR > 4 && /^ +[0-9]/ { print $2, $3 }' |
-while read -r section hex; do printf '  %-8s %6d bytes\n' "$section" "$((16#$hex))"; done
+    while read -r section hex; do printf '  %-8s %6d bytes\n' "$section" "$((16#$hex))"; done

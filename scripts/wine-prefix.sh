@@ -4,6 +4,13 @@
 set -e
 BUILD_DIR="$1"
 . "$(dirname "$0")/wine-env.sh"
+# Wine names Unix files in the Unix locale's character set. An ungenerated
+# Chinese locale leaves it ASCII and Chinese file names fail, so the code page
+# 936 runs use a locale of their own (LOCPATH, set by with-display.sh).
+if [ ! -d "$BUILD_DIR/locale/zh_CN.UTF-8" ]; then
+    mkdir -p "$BUILD_DIR/locale"
+    localedef -i zh_CN -f UTF-8 "$BUILD_DIR/locale/zh_CN.UTF-8" >>"$BUILD_DIR/locale.log" 2>&1 || true
+fi
 [ -f "$WINEPREFIX/.pomerel-ready" ] && exit 0
 rm -rf "$WINEPREFIX"
 mkdir -p "$(dirname "$WINEPREFIX")"

@@ -9,6 +9,8 @@ if [ "$1" != "--" ]; then SIZE="$1"; shift; fi
 . "$(dirname "$0")/wine-env.sh"
 export POMEREL_BUILD_DIR="$BUILD_DIR"
 "$(dirname "$0")/wine-prefix.sh" "$BUILD_DIR"
+# The Chinese locale of the code page 936 runs (made by wine-prefix.sh).
+export LOCPATH="$BUILD_DIR/locale"
 
 logdir="$BUILD_DIR/logs"; mkdir -p "$logdir"
 fifo=$(mktemp -u); mkfifo "$fifo"

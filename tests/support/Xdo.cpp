@@ -5,11 +5,19 @@ static HANDLE Start(const std::string& args) {
     std::string command = "/usr/bin/xdotool " + args;
     std::vector<char> line(command.begin(), command.end());
     line.push_back(0);
+    // Given no handles of its own, the Unix child takes this process's
+    // output with it and the test's own report is lost.
+    SECURITY_ATTRIBUTES inherit = {sizeof(inherit), nullptr, TRUE};
+    HANDLE null = CreateFileA("NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
+                              OPEN_EXISTING, 0, nullptr);
     STARTUPINFOA si = {};
     si.cb = sizeof(si);
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = si.hStdOutput = si.hStdError = null;
     PROCESS_INFORMATION pi;
-    if (!CreateProcessA(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi))
-        return nullptr;
+    BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
+    if (null != INVALID_HANDLE_VALUE) CloseHandle(null);
+    if (!started) return nullptr;
     CloseHandle(pi.hThread);
     return pi.hProcess;
 }

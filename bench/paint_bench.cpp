@@ -1,0 +1,143 @@
+// A skinned control's paint against the same GDI+ work done bare.
+//   button: file-mode SkinButton::Paint vs load + draw frame + draw caption
+//   background: DialogSkin::DrawBackground of a 1920 x 1080 JPEG vs load + draw
+#include <windows.h>
+#include <gdiplus.h>
+#include <stdio.h>
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+#include "controls/DialogSkin.h"
+#include "controls/SkinButton.h"
+#include "support/Dib.h"
+#include "support/GdiplusSession.h"
+#include "support/ImageFiles.h"
+#include "support/TestWindows.h"
+
+using namespace Gdiplus::DllExports;
+
+static double Now() {
+    LARGE_INTEGER f, t;
+    QueryPerformanceFrequency(&f);
+    QueryPerformanceCounter(&t);
+    return t.QuadPart * 1000.0 / f.QuadPart;
+}
+
+// Median per-call time in ms of each, measured in alternating rounds.
+static void Compare(const char* name, const std::function<void()>& measured, const std::function<void()>& baseline,
+                    int rounds, int perRound) {
+    std::vector<double> m, b;
+    measured();
+    baseline();
+    for (int r = 0; r < rounds; ++r) {
+        double t = Now();
+        for (int i = 0; i < perRound; ++i) measured();
+        m.push_back((Now() - t) / perRound);
+        t = Now();
+        for (int i = 0; i < perRound; ++i) baseline();
+        b.push_back((Now() - t) / perRound);
+    }
+    std::sort(m.begin(), m.end());
+    std::sort(b.begin(), b.end());
+    printf("BENCH\t%s\t%.4f\t%.4f\tms\n", name, m[m.size() / 2], b[b.size() / 2]);
+    fflush(stdout);
+}
+
+static std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
+
+// A 1920 x 1080 JPEG with enough detail to cost a real decode.
+static bool WriteJpeg(const std::wstring& path) {
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    if (GdipCreateBitmapFromScan0(1920, 1080, 0, PixelFormat32bppRGB, nullptr, &bitmap) != Gdiplus::Ok) return false;
+    Gdiplus::GpGraphics* g = nullptr;
+    GdipGetImageGraphicsContext(bitmap, &g);
+    Gdiplus::GpLineGradient* brush = nullptr;
+    Gdiplus::PointF a(0, 0), z(1920, 1080);
+    GdipCreateLineBrush(&a, &z, 0xFF2050A0, 0xFFE0F0FF, Gdiplus::WrapModeTile, &brush);
+    GdipFillRectangleI(g, brush, 0, 0, 1920, 1080);
+    for (int i = 0; i < 300; ++i) {
+        Gdiplus::GpSolidFill* dot = nullptr;
+        GdipCreateSolidFill(0xFF000000 | (i * 2654435761u & 0xFFFFFF), &dot);
+        GdipFillEllipseI(g, dot, (i * 97) % 1900, (i * 61) % 1060, 40, 30);
+        GdipDeleteBrush(dot);
+    }
+    GdipDeleteBrush(brush);
+    GdipDeleteGraphics(g);
+    CLSID jpeg = {0x557cf401, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    bool ok = GdipSaveImageToFile(bitmap, path.c_str(), &jpeg, nullptr) == Gdiplus::Ok;
+    GdipDisposeImage(bitmap);
+    return ok;
+}
+
+int main() {
+    GdiplusSession gdiplus;
+    char temp[MAX_PATH];
+    GetTempPathA(sizeof(temp), temp);
+    std::string sprite = std::string(temp) + "pomerel-bench-sprite.bmp";
+    std::string back = std::string(temp) + "pomerel-bench-back.jpg";
+    const COLORREF colors[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 180), RGB(9, 9, 9), RGB(0, 99, 99)};
+    std::string bytes = SpriteBmp(85, 27, colors);
+    FILE* f = fopen(sprite.c_str(), "wb");
+    fwrite(bytes.data(), 1, bytes.size(), f);
+    fclose(f);
+    if (!WriteJpeg(Wide(back))) {
+        fprintf(stderr, "cannot write the JPEG\n");
+        return 1;
+    }
+
+    HWND parent = MakeTopWindow(WS_POPUP, 0, 0, 300, 200);
+    HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 0, 85, 30);
+    SkinButton* button = new SkinButton(1);
+    button->SetSkinFromFile(window, sprite.c_str(), true);
+    Dib small(85, 30);
+    std::wstring spriteW = Wide(sprite);
+    LOGFONTA logfont;
+    GetObjectA(TestFont(), sizeof(logfont), &logfont);
+    Compare("button paint, file mode (vs bare load+frame+caption)", [&] { button->Paint(small.dc); },
+            [&] {
+                Gdiplus::GpGraphics* g = nullptr;
+                GdipCreateFromHDC(small.dc, &g);
+                Gdiplus::GpImage* image = nullptr;
+                GdipLoadImageFromFile(spriteW.c_str(), &image);
+                GdipDrawImagePointRectI(g, image, 0, 0, 0, 0, 85, 27, Gdiplus::UnitPixel);
+                GdipDisposeImage(image);
+                Gdiplus::GpFont* font = nullptr;
+                GdipCreateFontFromLogfontA(small.dc, &logfont, &font);
+                Gdiplus::GpStringFormat* format = nullptr;
+                GdipCreateStringFormat(0, 0, &format);
+                GdipSetStringFormatAlign(format, Gdiplus::StringAlignmentCenter);
+                GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
+                Gdiplus::GpSolidFill* brush = nullptr;
+                GdipCreateSolidFill(0xFFFFFFFF, &brush);
+                Gdiplus::RectF rect(0, 0, 85, 30);
+                GdipDrawString(g, L"Next >", 6, font, &rect, format, brush);
+                GdipDeleteBrush(brush);
+                GdipDeleteStringFormat(format);
+                GdipDeleteFont(font);
+                GdipDeleteGraphics(g);
+            },
+            15, 100);
+
+    HWND large = MakeTopWindow(WS_POPUP, 0, 0, 1920, 1080);
+    DialogSkin skin(0);
+    skin.imagePath.Set(back.c_str());
+    Dib screen(1920, 1080);
+    std::wstring backW = Wide(back);
+    Compare("background paint, 1920x1080 JPEG (vs bare decode+draw)", [&] { skin.DrawBackground(large, screen.dc); },
+            [&] {
+                Gdiplus::GpGraphics* g = nullptr;
+                GdipCreateFromHDC(screen.dc, &g);
+                Gdiplus::GpImage* image = nullptr;
+                GdipLoadImageFromFile(backW.c_str(), &image);
+                GdipDrawImageRectI(g, image, 0, 0, 1920, 1080);
+                GdipDisposeImage(image);
+                GdipDeleteGraphics(g);
+            },
+            15, 3);
+    DestroyWindow(large);
+    DestroyWindow(parent);
+    DeleteFileA(sprite.c_str());
+    DeleteFileA(back.c_str());
+    return 0;
+}

@@ -1,0 +1,57 @@
+#include "controls/DialogSkin.h"
+#include "core/ControlRegistry.h"
+#include "core/ImageSource.h"
+#include "plugin/Globals.h"
+
+using namespace Gdiplus::DllExports;
+
+const char* const DialogSkin::TypeName = "DialogSkin";
+
+DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_) { typeName = TypeName; }
+
+DialogSkin::~DialogSkin() {}
+
+bool DialogSkin::Attach(HWND window, const char* path) {
+    // A window left subclassed, or named by another handle value: a second
+    // attach would make UIWndProc its own previous procedure.
+    if (HasSkinProcedure(window)) return false;
+    hwnd = window;
+    imagePath.Set(path);
+    RegisterSkinWindow(window, this);
+    prevWndProc = (WNDPROC)SetWindowLongA(window, GWL_WNDPROC, (LONG)UIWndProc);
+    return true;
+}
+
+void DialogSkin::DrawBackground(HWND window, HDC dc) {
+    // The whole window, frame included: on a framed window the image runs
+    // past the client area's right and bottom edges.
+    RECT outer;
+    GetWindowRect(window, &outer);
+    Gdiplus::GpGraphics* graphics = nullptr;
+    GdipCreateFromHDC(dc, &graphics);
+    GpImage* image = LoadFileImage(imagePath.c_str());
+    if (graphics && image)
+        GdipDrawImageRectI(graphics, image, 0, 0, outer.right - outer.left, outer.bottom - outer.top);
+    if (image) GdipDisposeImage(image);
+    if (graphics) GdipDeleteGraphics(graphics);
+}
+
+LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        DrawBackground(hwnd, dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_LBUTTONDOWN:
+        // The system's move loop runs inside this call.
+        SendMessageA(g_hwndParent, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+        return Forward(message, wParam, lParam);
+    default:
+        return Forward(message, wParam, lParam);
+    }
+}

@@ -1,0 +1,46 @@
+// The export that gives an installer window its background.
+#include "controls/DialogSkin.h"
+#include "core/ControlRegistry.h"
+#include "plugin/Globals.h"
+#include "plugin/Preamble.h"
+#include "plugin/Stack.h"
+
+POMEREL_EXPORT InitBkSkin(POMEREL_EXPORT_PARAMS) {
+    g_hwndParent = hwndParent;
+    Preamble(stringSize, variables, stackTop, extra);
+    char path[260] = {0};
+    HWND window = (HWND)(INT_PTR)PopInt();
+    if (!window) {
+        PushString("error");
+        return;
+    }
+    PopStringN(path, sizeof(path));
+    // Scripts count on both values being taken, so the window is looked at
+    // only now; a dead handle must not be reported as skinned.
+    if (!path[0] || !IsWindow(window)) {
+        PushString("error");
+        return;
+    }
+    if (IsRegistered(window)) {
+        // Attaching twice would make UIWndProc its own previous procedure.
+        SkinWindow* held = FindSkinWindow(window);
+        if (!held || !held->IsKind(DialogSkin::TypeName)) {
+            PushString("error");
+            return;
+        }
+        static_cast<DialogSkin*>(held)->imagePath.Set(path);
+        PushString("sucess");
+        return;
+    }
+    DialogSkin* skin = new DialogSkin(1);
+    if (!skin) {
+        PushString("error");
+        return;
+    }
+    if (!skin->Attach(window, path)) {
+        delete skin;
+        PushString("error");
+        return;
+    }
+    PushString("sucess");
+}

@@ -1,0 +1,90 @@
+// The installer background on a real framed window, and dragging the
+// installer window by a skinned page.
+#include <gtest/gtest.h>
+#include "support/ImageFiles.h"
+#include "support/PluginHost.h"
+#include "support/TempDir.h"
+#include "support/TestWindows.h"
+#include "support/Xdo.h"
+
+namespace {
+
+const COLORREF kQuads[4] = {RGB(220, 0, 0), RGB(0, 200, 0), RGB(0, 0, 210), RGB(230, 230, 0)};
+
+COLORREF WindowPixel(HWND window, int x, int y) {
+    HDC dc = GetDC(window);
+    COLORREF p = GetPixel(dc, x, y);
+    ReleaseDC(window, dc);
+    return p;
+}
+
+struct BackgroundScreen : ::testing::Test {
+    TempDir dir;
+    PluginHost host;
+    void SetUp() override { host.Call("DllInitalize"); }
+    void TearDown() override { host.Call("DllUnInitalize"); }
+    std::string Skin(HWND installer, HWND window, const std::string& path) {
+        host.Args({HandleText(window), path});
+        host.Call("InitBkSkin", installer);
+        return host.Pop();
+    }
+};
+
+TEST_F(BackgroundScreen, AFramedWindowShowsTheImageAtItsOuterSize) {
+    HWND installer = MakeTopWindow(WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 400, 300, "installer");
+    RECT client;
+    GetClientRect(installer, &client);
+    ASSERT_LT(client.bottom, 280);
+    // 400 x 300 pixels drawn at 400 x 300: no scaling, so the edges are exact.
+    dir.Write("back.bmp", QuadrantBmp(400, 300, kQuads));
+    EXPECT_EQ(Skin(installer, installer, dir.File("back.bmp")), "sucess");
+    InvalidateRect(installer, nullptr, TRUE);
+    UpdateWindow(installer);
+    PumpFor(100);
+    EXPECT_EQ(WindowPixel(installer, 5, 5), kQuads[0]);
+    EXPECT_EQ(WindowPixel(installer, 199, 149), kQuads[0]);
+    EXPECT_EQ(WindowPixel(installer, 200, 149), kQuads[1]);
+    EXPECT_EQ(WindowPixel(installer, 199, 150), kQuads[2]);
+    EXPECT_EQ(WindowPixel(installer, client.right - 1, client.bottom - 1), kQuads[3]);
+
+    // The next paint reads the file again.
+    const COLORREF other[4] = {RGB(9, 99, 199), RGB(9, 99, 199), RGB(9, 99, 199), RGB(9, 99, 199)};
+    dir.Write("back.bmp", QuadrantBmp(400, 300, other));
+    InvalidateRect(installer, nullptr, TRUE);
+    UpdateWindow(installer);
+    PumpFor(100);
+    EXPECT_EQ(WindowPixel(installer, 5, 5), RGB(9, 99, 199));
+    DestroyWindow(installer);
+}
+
+TEST_F(BackgroundScreen, PressingASkinnedPageDragsTheInstallerWindow) {
+    HWND installer = MakeTopWindow(WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, "installer");
+    HWND page = CreateWindowExA(0, "PomerelTestTop", "", WS_CHILD | WS_VISIBLE, 20, 20, 200, 120, installer,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND other = MakeTopWindow(WS_POPUP | WS_VISIBLE, 600, 500, 50, 50, "other");
+    dir.Write("back.bmp", QuadrantBmp(40, 40, kQuads));
+    // The window that moves is the installer window of the latest call.
+    EXPECT_EQ(Skin(other, page, dir.File("back.bmp")), "sucess");
+    HWND otherPage = CreateWindowExA(0, "PomerelTestTop", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, other, nullptr,
+                                     GetModuleHandleA(nullptr), nullptr);
+    EXPECT_EQ(Skin(installer, otherPage, dir.File("back.bmp")), "sucess");
+    SetForegroundWindow(installer);
+    PumpFor(100);
+    RECT before, after, otherBefore, otherAfter;
+    GetWindowRect(installer, &before);
+    GetWindowRect(other, &otherBefore);
+    POINT start = WindowCentre(page);
+    Xdo("mousemove " + std::to_string(start.x) + " " + std::to_string(start.y) + " sleep 0.2 mousedown 1 sleep 0.2 " +
+            "mousemove " + std::to_string(start.x + 20) + " " + std::to_string(start.y + 10) + " sleep 0.2 " +
+            "mousemove " + std::to_string(start.x + 60) + " " + std::to_string(start.y + 40) + " sleep 0.3 mouseup 1",
+        300);
+    GetWindowRect(installer, &after);
+    GetWindowRect(other, &otherAfter);
+    EXPECT_EQ(after.left - before.left, 60);
+    EXPECT_EQ(after.top - before.top, 40);
+    EXPECT_EQ(otherAfter.left, otherBefore.left);
+    DestroyWindow(installer);
+    DestroyWindow(other);
+}
+
+}  // namespace

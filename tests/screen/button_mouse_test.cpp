@@ -1,0 +1,102 @@
+// A skinned push button under the real mouse: its frames follow hover, leave,
+// press and drag, and the parent gets exactly one click per click inside.
+#include <gtest/gtest.h>
+#include "support/ImageFiles.h"
+#include "support/PluginHost.h"
+#include "support/TempDir.h"
+#include "support/TestWindows.h"
+#include "support/Xdo.h"
+
+namespace {
+
+const COLORREF kFrames[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 180), RGB(120, 120, 0), RGB(0, 110, 110)};
+int g_clicks = 0;
+
+LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && LOWORD(wParam) == 100 && HIWORD(wParam) == BN_CLICKED) ++g_clicks;
+    return DefWindowProcA(hwnd, message, wParam, lParam);
+}
+
+HWND MakeParent() {
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = ParentProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hbrBackground = (HBRUSH)GetStockObject(GRAY_BRUSH);
+    wc.lpszClassName = "PomerelClickCounter";
+    RegisterClassA(&wc);
+    return CreateWindowExA(0, wc.lpszClassName, "clicks", WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, nullptr,
+                           nullptr, wc.hInstance, nullptr);
+}
+
+// The frame the button shows now, read from the screen; -1 for none of them.
+int ShownFrame(HWND button) {
+    PumpFor(50);
+    HDC dc = GetDC(button);
+    COLORREF p = GetPixel(dc, 3, 3);
+    ReleaseDC(button, dc);
+    for (int f = 0; f < 5; ++f)
+        if (p == kFrames[f]) return f;
+    return -1;
+}
+
+TEST(ButtonMouse, FramesFollowTheMouseAndOnlyAReleaseInsideClicks) {
+    TempDir dir;
+    dir.Write("sprite.bmp", SpriteBmp(80, 24, kFrames));
+    PluginHost host;
+    host.Call("DllInitalize");
+    HWND parent = MakeParent();
+    HWND button = MakeChild(parent, "BUTTON", "Go", BS_PUSHBUTTON, 50, 50, 80, 30);
+    host.Args({HandleText(button), dir.File("sprite.bmp")});
+    host.Call("SetBtnSkin");
+    EXPECT_EQ(host.Depth(), 0u);
+    SetForegroundWindow(parent);
+    MoveMouse(10, 10);
+    InvalidateRect(button, nullptr, FALSE);
+    UpdateWindow(button);
+    EXPECT_EQ(ShownFrame(button), 0);
+
+    POINT inside = WindowCentre(button);
+    RECT r;
+    GetWindowRect(button, &r);
+    POINT outside = {r.right + 40, inside.y};
+    MoveMouse(inside.x, inside.y);
+    EXPECT_EQ(ShownFrame(button), 1) << "hover";
+    MoveMouse(outside.x, outside.y);
+    EXPECT_EQ(ShownFrame(button), 0) << "left";
+
+    MoveMouse(inside.x, inside.y);
+    Xdo("mousedown 1");
+    EXPECT_EQ(ShownFrame(button), 2) << "pressed";
+    MoveMouse(outside.x, outside.y);
+    int dragged = ShownFrame(button);
+    EXPECT_NE(dragged, 2) << "dragged out";
+    EXPECT_NE(dragged, -1);
+    MoveMouse(inside.x, inside.y);
+    EXPECT_EQ(ShownFrame(button), 2) << "dragged back in";
+    // The column just right of the window and the row just below still count as inside.
+    MoveMouse(r.right, inside.y);
+    EXPECT_EQ(ShownFrame(button), 2) << "one column right";
+    MoveMouse(r.right + 1, inside.y);
+    EXPECT_NE(ShownFrame(button), 2) << "two columns right";
+    MoveMouse(inside.x, r.bottom);
+    EXPECT_EQ(ShownFrame(button), 2) << "one row below";
+    MoveMouse(r.left - 1, inside.y);
+    EXPECT_NE(ShownFrame(button), 2) << "one column left";
+    MoveMouse(outside.x, outside.y);
+    Xdo("mouseup 1");
+    EXPECT_EQ(g_clicks, 0) << "released outside";
+    EXPECT_NE(ShownFrame(button), 2);
+
+    MoveMouse(inside.x, inside.y);
+    Xdo("mousedown 1");
+    Xdo("mouseup 1", 300);
+    EXPECT_EQ(g_clicks, 1) << "released inside";
+    EXPECT_EQ(ShownFrame(button), 1) << "hovered after the click";
+    MoveMouse(outside.x, outside.y);
+    EXPECT_EQ(ShownFrame(button), 4) << "focused after the click";
+
+    DestroyWindow(parent);
+    host.Call("DllUnInitalize");
+}
+
+}  // namespace

@@ -1,0 +1,17 @@
+// Image files for tests, written as 24-bit BMPs so that every pixel is exact.
+#pragma once
+#include <windows.h>
+#include <functional>
+#include <string>
+
+typedef std::function<COLORREF(int x, int y)> PixelFn;
+
+std::string BmpBytes(int width, int height, const PixelFn& pixel);
+
+// Five frames of solid colours, each `frameHeight` rows, stacked top to
+// bottom, then `extraRows` rows of `extraColor`.
+std::string SpriteBmp(int width, int frameHeight, const COLORREF colors[5], int extraRows = 0,
+                      COLORREF extraColor = RGB(255, 0, 255));
+
+// Four solid quadrants: top-left, top-right, bottom-left, bottom-right.
+std::string QuadrantBmp(int width, int height, const COLORREF colors[4]);

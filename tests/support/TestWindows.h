@@ -1,0 +1,11 @@
+// Plain windows for tests: a hidden parent and controls in it.
+#pragma once
+#include <windows.h>
+
+// A top-level window; `style` decides its frame.
+HWND MakeTopWindow(DWORD style, int x, int y, int width, int height, const char* title = "pomerel test");
+// A child control of class `cls` with the given text, Tahoma 8 pt as NSIS gives its controls.
+HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int x, int y, int width, int height,
+               int id = 100);
+// The font MakeChild sets; owned by the test process for its whole life.
+HFONT TestFont();
