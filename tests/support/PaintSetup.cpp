@@ -1,0 +1,49 @@
+#include "support/PaintSetup.h"
+#include <gdiplus.h>
+#include <vector>
+#include "support/TempDir.h"
+
+GdiplusSession::GdiplusSession() : token(0) {
+    Gdiplus::GdiplusStartupInput input;
+    Gdiplus::GdiplusStartup(&token, &input, nullptr);
+}
+
+GdiplusSession::~GdiplusSession() { Gdiplus::GdiplusShutdown(token); }
+
+TextWindow::TextWindow(const char* text, int w, int h, int pixels, const char* face, DWORD style) {
+    hwnd = CreateWindowExA(0, "STATIC", text, WS_POPUP | style, 0, 0, w, h, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+    font = CreateFontA(-pixels, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, face);
+    SendMessageA(hwnd, WM_SETFONT, (WPARAM)font, 0);
+}
+
+TextWindow::~TextWindow() {
+    DestroyWindow(hwnd);
+    DeleteObject(font);
+}
+
+void WriteSolidBmp(const std::string& path, int w, int h, COLORREF color) {
+    int stride = (w * 3 + 3) & ~3;
+    BITMAPFILEHEADER file = {};
+    BITMAPINFOHEADER info = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof(file) + sizeof(info);
+    file.bfSize = file.bfOffBits + stride * h;
+    info.biSize = sizeof(info);
+    info.biWidth = w;
+    info.biHeight = h;
+    info.biPlanes = 1;
+    info.biBitCount = 24;
+    std::vector<unsigned char> rows(stride * h, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            unsigned char* p = &rows[y * stride + x * 3];
+            p[0] = GetBValue(color);
+            p[1] = GetGValue(color);
+            p[2] = GetRValue(color);
+        }
+    std::string bytes((const char*)&file, sizeof(file));
+    bytes.append((const char*)&info, sizeof(info));
+    bytes.append((const char*)rows.data(), rows.size());
+    WriteFileBytes(path, bytes);
+}

@@ -1,0 +1,26 @@
+// What a white-box paint test needs: GDI+ started, a hidden window of a
+// given client size with a TrueType font, and solid image files.
+#pragma once
+#include <windows.h>
+#include <string>
+
+struct GdiplusSession {
+    GdiplusSession();
+    ~GdiplusSession();
+    ULONG_PTR token;
+};
+
+// A hidden borderless STATIC window whose client area is w x h, with the font
+// `face` at `pixels` height (WM_GETFONT answers it). Destroys both.
+class TextWindow {
+public:
+    TextWindow(const char* text, int w, int h, int pixels = 16, const char* face = "Tahoma", DWORD style = 0);
+    ~TextWindow();
+    TextWindow(const TextWindow&) = delete;
+    TextWindow& operator=(const TextWindow&) = delete;
+    HWND hwnd;
+    HFONT font;
+};
+
+// A 24-bit BMP file of one colour.
+void WriteSolidBmp(const std::string& path, int w, int h, COLORREF color);
