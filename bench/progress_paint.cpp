@@ -1,5 +1,6 @@
 // One paint of a 400 x 24 painted bar in each look, against the bare GDI+
-// calls that make it up drawn on a single graphics object, in the same run.
+// calls that make it up (shapes on one graphics object, the text on its
+// own), in the same run.
 #include <windows.h>
 #include <gdiplus.h>
 #include <stdio.h>
@@ -15,24 +16,6 @@ using Gdiplus::GpBrush;
 namespace {
 
 const int W = 400, H = 24;
-
-void BareText(Gdiplus::GpGraphics* g, HDC dc, HFONT font, const WCHAR* text) {
-    LOGFONTA description;
-    GetObjectA(font, sizeof(description), &description);
-    Gdiplus::GpFont* gpFont = nullptr;
-    GdipCreateFontFromLogfontA(dc, &description, &gpFont);
-    Gdiplus::GpStringFormat* format = nullptr;
-    GdipCreateStringFormat(0, LANG_NEUTRAL, &format);
-    GdipSetStringFormatAlign(format, Gdiplus::StringAlignmentCenter);
-    GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
-    Gdiplus::GpSolidFill* black = nullptr;
-    GdipCreateSolidFill(0xFF000000, &black);
-    Gdiplus::RectF rect(0, 0, W, H);
-    GdipDrawString(g, text, -1, gpFont, &rect, format, (GpBrush*)black);
-    GdipDeleteBrush((GpBrush*)black);
-    GdipDeleteStringFormat(format);
-    GdipDeleteFont(gpFont);
-}
 
 void BareDefault(HDC dc, HFONT font) {
     Gdiplus::GpGraphics* g = nullptr;
@@ -60,13 +43,13 @@ void BareDefault(HDC dc, HFONT font) {
     GdipCreateLineBrushI(&top, &bottom, 0xFF83CC3E, 0xFF98DD5A, Gdiplus::WrapModeTile, &lower);
     GdipFillRectangleI(g, (GpBrush*)upper, 1, 1, W / 2, H / 2 - 1);
     GdipFillRectangleI(g, (GpBrush*)lower, 1, H / 2, W / 2, H / 2 - 1);
-    BareText(g, dc, font, L"50%");
     GdipDeleteBrush((GpBrush*)lower);
     GdipDeleteBrush((GpBrush*)upper);
     GdipDeleteBrush((GpBrush*)track);
     GdipDeletePath(path);
     GdipDeletePen(pen);
     GdipDeleteGraphics(g);
+    DrawReferenceText(dc, font, L"50%", W, H);
 }
 
 void BareImages(HDC dc, HFONT font, const WCHAR* background, const WCHAR* fill) {
@@ -81,10 +64,8 @@ void BareImages(HDC dc, HFONT font, const WCHAR* background, const WCHAR* fill) 
     GdipSetSmoothingMode(g, Gdiplus::SmoothingModeHighQuality);
     GdipDrawImageRectRect(g, image, 1, 1, W / 2, H - 2, 0, 0, 20, 10, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
     GdipDisposeImage(image);
-    GdipSetInterpolationMode(g, Gdiplus::InterpolationModeDefault);
-    GdipSetSmoothingMode(g, Gdiplus::SmoothingModeDefault);
-    BareText(g, dc, font, L"50%");
     GdipDeleteGraphics(g);
+    DrawReferenceText(dc, font, L"50%", W, H);
 }
 
 // Microseconds per call, the best of several rounds, the two sides taking

@@ -1,6 +1,6 @@
 #include "controls/SkinLink.h"
-#include <commctrl.h>
 #include "controls/ControlState.h"
+#include "controls/StateTracking.h"
 #include "controls/WindowText.h"
 #include "core/ControlRegistry.h"
 #include "plugin/Preamble.h"
@@ -74,8 +74,7 @@ LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         state &= ~StateFocused;
         return Repaint();
     case WM_ENABLE:
-        if (wParam) state &= ~StateDisabled;
-        else state |= StateDisabled;
+        TrackEnable(&state, wParam);
         return Repaint();
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -87,14 +86,7 @@ LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;
     case WM_MOUSEMOVE:
-        if (wParam & MK_LBUTTON) {
-            if (IsCursorInside(hwnd)) state |= StatePressed;
-            else state &= ~StatePressed;
-        } else {
-            state |= StateHover;
-            TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, hwnd, 0};
-            _TrackMouseEvent(&track);
-        }
+        TrackMouseMove(hwnd, &state, wParam);
         return Repaint();
     case WM_LBUTTONDOWN:
         SetCapture(hwnd);

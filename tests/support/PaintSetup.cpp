@@ -47,3 +47,25 @@ void WriteSolidBmp(const std::string& path, int w, int h, COLORREF color) {
     bytes.append((const char*)rows.data(), rows.size());
     WriteFileBytes(path, bytes);
 }
+
+void DrawReferenceText(HDC dc, HFONT font, const wchar_t* text, int w, int h) {
+    using namespace Gdiplus::DllExports;
+    Gdiplus::GpGraphics* graphics = nullptr;
+    GdipCreateFromHDC(dc, &graphics);
+    LOGFONTA description;
+    GetObjectA(font, sizeof(description), &description);
+    Gdiplus::GpFont* gpFont = nullptr;
+    GdipCreateFontFromLogfontA(dc, &description, &gpFont);
+    Gdiplus::GpStringFormat* format = nullptr;
+    GdipCreateStringFormat(0, LANG_NEUTRAL, &format);
+    GdipSetStringFormatAlign(format, Gdiplus::StringAlignmentCenter);
+    GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
+    Gdiplus::GpSolidFill* brush = nullptr;
+    GdipCreateSolidFill(0xFF000000, &brush);
+    Gdiplus::RectF rect(0, 0, (float)w, (float)h);
+    GdipDrawString(graphics, text, -1, gpFont, &rect, format, (Gdiplus::GpBrush*)brush);
+    GdipDeleteBrush((Gdiplus::GpBrush*)brush);
+    GdipDeleteStringFormat(format);
+    GdipDeleteFont(gpFont);
+    GdipDeleteGraphics(graphics);
+}

@@ -24,3 +24,7 @@ public:
 
 // A 24-bit BMP file of one colour.
 void WriteSolidBmp(const std::string& path, int w, int h, COLORREF color);
+
+// The text as bare GDI+ draws it: the font, centred both ways in
+// (0, 0, w, h), black, on a graphics object of its own.
+void DrawReferenceText(HDC dc, HFONT font, const wchar_t* text, int w, int h);

@@ -163,28 +163,6 @@ TEST_F(ProgressPaint, DefaultLookFillWidths) {
     EXPECT_TRUE(IsGreen(dib.Pixel(199, 4)));
 }
 
-// The text as bare GDI+ draws it: the window's font, centred, black.
-void ReferenceText(HDC dc, HFONT font, const wchar_t* text, int w, int h) {
-    Gdiplus::GpGraphics* graphics = nullptr;
-    GdipCreateFromHDC(dc, &graphics);
-    LOGFONTA description;
-    GetObjectA(font, sizeof(description), &description);
-    Gdiplus::GpFont* gpFont = nullptr;
-    GdipCreateFontFromLogfontA(dc, &description, &gpFont);
-    Gdiplus::GpStringFormat* format = nullptr;
-    GdipCreateStringFormat(0, LANG_NEUTRAL, &format);
-    GdipSetStringFormatAlign(format, Gdiplus::StringAlignmentCenter);
-    GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
-    Gdiplus::GpSolidFill* brush = nullptr;
-    GdipCreateSolidFill(0xFF000000, &brush);
-    Gdiplus::RectF rect(0, 0, (float)w, (float)h);
-    GdipDrawString(graphics, text, -1, gpFont, &rect, format, (Gdiplus::GpBrush*)brush);
-    GdipDeleteBrush((Gdiplus::GpBrush*)brush);
-    GdipDeleteStringFormat(format);
-    GdipDeleteFont(gpFont);
-    GdipDeleteGraphics(graphics);
-}
-
 TEST_F(ProgressPaint, ImageLookDrawsTheTextOfThePart) {
     // No images at all: the paint is the text alone.
     struct Case { int maximum, position; const wchar_t* text; } cases[] = {
@@ -198,7 +176,7 @@ TEST_F(ProgressPaint, ImageLookDrawsTheTextOfThePart) {
         dib.Fill(RGB(255, 255, 255));
         PaintImageLook(bar, dib.dc);
         Dib reference(200, 24, RGB(255, 255, 255));
-        ReferenceText(reference.dc, window.font, c.text, 200, 24);
+        DrawReferenceText(reference.dc, window.font, c.text, 200, 24);
         int differing = 0, ink = 0;
         for (int y = 0; y < 24; ++y)
             for (int x = 3; x < 197; ++x) {
