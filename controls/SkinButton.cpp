@@ -1,6 +1,8 @@
 #include "controls/SkinButton.h"
 #include <commctrl.h>
 #include "controls/ControlState.h"
+#include "controls/StateTracking.h"
+#include "core/ControlRegistry.h"
 #include "controls/WindowText.h"
 
 using namespace Gdiplus::DllExports;
@@ -100,8 +102,7 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         state &= ~StateFocused;
         return Repaint();
     case WM_ENABLE:
-        if (wParam) state &= ~StateDisabled;
-        else state |= StateDisabled;
+        TrackEnable(&state, wParam);
         return Repaint();
     case WM_PAINT: {
         PAINTSTRUCT ps;
@@ -118,14 +119,7 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         else state &= ~StatePressed;
         return Repaint();
     case WM_MOUSEMOVE:
-        if (wParam & MK_LBUTTON) {
-            if (IsCursorInside()) state |= StatePressed;
-            else state &= ~StatePressed;
-        } else {
-            state |= StateHover;
-            TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, hwnd, 0};
-            _TrackMouseEvent(&track);
-        }
+        TrackMouseMove(hwnd, &state, wParam);
         return Repaint();
     case WM_LBUTTONDOWN:
         SetCapture(hwnd);
@@ -133,11 +127,16 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         state |= StatePressed;
         Forward(message, wParam, lParam);
         return Repaint();
-    case WM_LBUTTONUP:
+    case WM_LBUTTONUP: {
         // A release outside is not a click: the system procedure never sees it.
+        HWND window = hwnd;
         if (IsCursorInside()) Forward(message, wParam, lParam);
         ReleaseCapture();
+        // The click's handler may have destroyed the button, and this object
+        // with it (a page change).
+        if (!IsWindow(window) || FindSkinWindow(window) != this) return 0;
         return Repaint();
+    }
     case WM_MOUSELEAVE:
         state &= ~(StateHover | StatePressed);
         return Repaint();

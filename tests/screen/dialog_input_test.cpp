@@ -1,6 +1,6 @@
 // The four dialog exports answered with the real mouse and keys.
 #include <gtest/gtest.h>
-#include "support/BmpFile.h"
+#include "support/ImageFiles.h"
 #include "support/DialogWatcher.h"
 #include "support/PluginHost.h"
 #include "support/TempDir.h"

@@ -1,7 +1,7 @@
 // A hundred dialogs in a row leave the GDI objects and the heap where they were.
 #include <gtest/gtest.h>
 #include <windows.h>
-#include "support/BmpFile.h"
+#include "support/ImageFiles.h"
 #include "support/DialogWatcher.h"
 #include "support/GdiCount.h"
 #include "support/PluginHost.h"

@@ -1,6 +1,6 @@
 // What the four dialogs show: placement, shape, layout, icons, colours, texts.
 #include <gtest/gtest.h>
-#include "support/BmpFile.h"
+#include "support/ImageFiles.h"
 #include "support/DialogWatcher.h"
 #include "support/Dib.h"
 #include "support/PluginHost.h"

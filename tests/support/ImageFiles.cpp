@@ -1,4 +1,5 @@
 #include "support/ImageFiles.h"
+#include "support/TempDir.h"
 #include <string.h>
 
 std::string BmpBytes(int width, int height, const PixelFn& pixel) {
@@ -39,4 +40,8 @@ std::string QuadrantBmp(int width, int height, const COLORREF colors[4]) {
     return BmpBytes(width, height, [&](int x, int y) {
         return colors[(y >= height / 2 ? 2 : 0) + (x >= width / 2 ? 1 : 0)];
     });
+}
+
+void WriteSolidBmp(const std::string& path, int width, int height, COLORREF color) {
+    WriteFileBytes(path, BmpBytes(width, height, [color](int, int) { return color; }));
 }

@@ -15,3 +15,6 @@ std::string SpriteBmp(int width, int frameHeight, const COLORREF colors[5], int 
 
 // Four solid quadrants: top-left, top-right, bottom-left, bottom-right.
 std::string QuadrantBmp(int width, int height, const COLORREF colors[4]);
+
+// A file of one colour.
+void WriteSolidBmp(const std::string& path, int width, int height, COLORREF color);

@@ -1,0 +1,118 @@
+#include "controls/SkinLink.h"
+#include "controls/ControlState.h"
+#include "controls/StateTracking.h"
+#include "controls/WindowText.h"
+#include "core/ControlRegistry.h"
+#include "plugin/Preamble.h"
+#include "plugin/Stack.h"
+
+SkinLink::SkinLink(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal), extra(nullptr), clickFunction(0) {
+    typeName = "Link";
+}
+
+SkinLink::~SkinLink() {}
+
+void SkinLink::Attach(HWND window, ExtraParameters* extra_, int clickFunction_) {
+    hwnd = window;
+    extra = extra_;
+    clickFunction = clickFunction_;
+    HookWndProc();
+}
+
+Gdiplus::ARGB LinkColor(unsigned s) {
+    if (s & StateDisabled) return 0xFFBDBDBD;
+    if (s & StatePressed) return 0xFF205783;
+    if (s & StateHover) return 0xFF57B4FF;
+    if (s & StateFocused) return 0xFF347FBA;
+    return 0xFF367FBA;
+}
+
+void SkinLink::PaintText(HDC dc) {
+    WCHAR text[256] = {0};
+    GetWindowTextW(hwnd, text, 256);
+    RECT client;
+    GetClientRect(hwnd, &client);
+    TextLayout layout = {(float)(client.right - client.left), (float)(client.bottom - client.top),
+                         Gdiplus::StringAlignmentNear, false};
+    DrawWindowText(dc, hwnd, text, lstrlenW(text), layout, LinkColor(state));
+}
+
+LRESULT SkinLink::Repaint() {
+    HDC dc = GetDC(hwnd);
+    if (dc) {
+        PaintText(dc);
+        ReleaseDC(hwnd, dc);
+    }
+    return 0;
+}
+
+LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (IsCursorInside(hwnd)) {
+        if (extra && extra->ExecuteCodeSegment && clickFunction) {
+            HWND window = hwnd;
+            extra->ExecuteCodeSegment(clickFunction - 1, nullptr);
+            // The script may have destroyed the window (a page change), and
+            // with it this object: then nothing of it may be touched.
+            if (!IsWindow(window) || FindSkinWindow(window) != this) {
+                ReleaseCapture();
+                return 0;
+            }
+        }
+        Forward(message, wParam, lParam);
+    }
+    ReleaseCapture();
+    return Repaint();
+}
+
+LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_SETFOCUS:
+        state |= StateFocused;
+        return Repaint();
+    case WM_KILLFOCUS:
+        Forward(message, wParam, lParam);
+        state &= ~StateFocused;
+        return Repaint();
+    case WM_ENABLE:
+        TrackEnable(&state, wParam);
+        return Repaint();
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (dc) PaintText(dc);
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_MOUSEMOVE:
+        TrackMouseMove(hwnd, &state, wParam);
+        return Repaint();
+    case WM_LBUTTONDOWN:
+        SetCapture(hwnd);
+        SetFocus(hwnd);
+        state |= StatePressed;
+        Forward(message, wParam, lParam);
+        return Repaint();
+    case WM_LBUTTONUP:
+        return ButtonUp(message, wParam, lParam);
+    case WM_MOUSELEAVE:
+        state &= ~(StateHover | StatePressed);
+        return Repaint();
+    default:
+        return Forward(message, wParam, lParam);
+    }
+}
+
+POMEREL_EXPORT Link(POMEREL_EXPORT_PARAMS) {
+    (void)hwndParent;
+    Preamble(stringSize, variables, stackTop, extra);
+    HWND window = (HWND)(INT_PTR)PopInt();
+    if (!window || !IsWindow(window)) return;
+    int function = PopInt();
+    if (IsRegistered(window)) return;
+    SkinLink* link = new SkinLink(1);
+    if (!link) return;
+    link->Attach(window, extra, function);
+    if (!IsRegistered(window)) delete link;  // not taken over: nobody else would free it
+}

@@ -1,0 +1,27 @@
+// A static text drawn as a hyperlink in state colours; a click runs a script
+// function through the installer's services.
+#pragma once
+#include "core/SkinWindow.h"
+#include "controls/WindowText.h"
+#include "plugin/PluginApi.h"
+
+class SkinLink : public SkinWindow {
+public:
+    explicit SkinLink(int autoDelete);
+    ~SkinLink() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void Attach(HWND window, ExtraParameters* extra, int clickFunction);
+    void PaintText(HDC dc);
+
+    unsigned state;
+    ExtraParameters* extra;  // the host's, not owned
+    int clickFunction;       // counted from 1; 0 is none
+
+private:
+    LRESULT Repaint();
+    LRESULT ButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+};
+
+// The text colour of a state word: disabled, pressed, hover, focused, normal.
+Gdiplus::ARGB LinkColor(unsigned state);

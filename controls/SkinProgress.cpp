@@ -1,0 +1,97 @@
+#include "controls/SkinProgress.h"
+#include <commctrl.h>
+#include "controls/ProgressPainting.h"
+#include "core/ControlRegistry.h"
+#include "plugin/Preamble.h"
+#include "plugin/Stack.h"
+
+SkinProgress::SkinProgress(int autoDelete_)
+    : SkinWindow(autoDelete_), minimum(0), maximum(100), position(0), look(DefaultLook) {
+    typeName = "Progress";
+}
+
+SkinProgress::~SkinProgress() {}
+
+void SkinProgress::Attach(HWND window) {
+    SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_CLIPSIBLINGS);
+    HookWndProc();
+}
+
+void SkinProgress::AttachDefault(HWND window) {
+    if (!IsWindow(window)) return;
+    hwnd = window;
+    look = DefaultLook;
+    Attach(window);
+}
+
+void SkinProgress::AttachImages(HWND window, const char* background, const char* fill) {
+    if (!IsWindow(window)) return;
+    hwnd = window;
+    look = ImageLook;
+    backgroundFile.Set(background);
+    fillFile.Set(fill);
+    Attach(window);
+}
+
+LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        if (dc) {
+            if (look == ImageLook) PaintImageLook(*this, dc);
+            else PaintDefaultLook(*this, dc);
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+    }
+    case WM_ERASEBKGND:
+        return 1;
+    case PBM_SETPOS: {
+        int previous = position;
+        position = (int)wParam;
+        InvalidateRect(hwnd, nullptr, FALSE);
+        return (LRESULT)previous;
+    }
+    case PBM_SETRANGE32: {
+        LRESULT previous = MAKELRESULT(LOWORD(minimum), LOWORD(maximum));
+        minimum = (int)wParam;
+        maximum = (int)lParam;
+        return previous;
+    }
+    default:
+        return Forward(message, wParam, lParam);
+    }
+}
+
+// An object whose window could not be taken over belongs to nobody.
+static void FreeIfNotAttached(SkinProgress* bar, HWND window) {
+    if (bar && !IsRegistered(window)) delete bar;
+}
+
+POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
+    (void)hwndParent;
+    Preamble(stringSize, variables, stackTop, extra);
+    HWND window = (HWND)(INT_PTR)PopInt();
+    if (!window || !IsWindow(window) || IsRegistered(window)) return;
+    SkinProgress* bar = new SkinProgress(1);
+    if (!bar) return;
+    bar->AttachDefault(window);
+    FreeIfNotAttached(bar, window);
+}
+
+POMEREL_EXPORT SetProgressSkin(POMEREL_EXPORT_PARAMS) {
+    (void)hwndParent;
+    Preamble(stringSize, variables, stackTop, extra);
+    HWND window = (HWND)(INT_PTR)PopInt();
+    if (!window || !IsWindow(window)) return;
+    char fill[1024] = {0};
+    char background[1024] = {0};
+    PopStringN(fill, sizeof(fill));
+    PopStringN(background, sizeof(background));
+    if (IsRegistered(window)) return;
+    SkinProgress* bar = new SkinProgress(1);
+    if (!bar) return;
+    bar->AttachImages(window, background, fill);
+    FreeIfNotAttached(bar, window);
+}

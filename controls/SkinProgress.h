@@ -1,0 +1,27 @@
+// A progress bar painted by the plug-in from its own copy of range and
+// position, in the built-in gradient look or from two image files.
+#pragma once
+#include "core/SkinWindow.h"
+#include "core/OwnedText.h"
+
+enum ProgressLook { DefaultLook, ImageLook };
+
+class SkinProgress : public SkinWindow {
+public:
+    explicit SkinProgress(int autoDelete);
+    ~SkinProgress() override;
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    void AttachDefault(HWND window);
+    void AttachImages(HWND window, const char* backgroundFile, const char* fillFile);
+
+    int minimum;
+    int maximum;
+    int position;
+    OwnedText backgroundFile;
+    OwnedText fillFile;
+    ProgressLook look;
+
+private:
+    void Attach(HWND window);
+};
