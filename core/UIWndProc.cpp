@@ -11,6 +11,8 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         // "UIWndProc没有找到%d窗口\n" in code page 936
         wsprintfA(text, "UIWndProc\xC3\xBB\xD3\xD0\xD5\xD2\xB5\xBD%d\xB4\xB0\xBF\xDA\n", (int)(INT_PTR)hwnd);
         DebugLog(text);
+        // An unvalidated window gets WM_PAINT again at once, for ever.
+        if (message == WM_PAINT) ValidateRect(hwnd, nullptr);
         return 0;
     }
     SkinWindow* object = entry->second;

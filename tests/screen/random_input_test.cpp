@@ -2,7 +2,8 @@
 // contents, on live windows of every kind, dead handles and never-valid ones.
 // After each call the stack must hold exactly what the export documents, the
 // plug-in must have freed every entry it took, and nothing may have crashed.
-//   random_input_test.exe --count=100000 --seed=1234
+//   screen_random_input_test.exe --count=100000 --seed=1234
+// POMEREL_FUZZ_TRACE=1 prints every call and input to stderr.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <commctrl.h>
@@ -46,6 +47,7 @@ struct Expected {
 int g_executed = 0;
 std::vector<int> g_executedPositions;
 std::vector<HWND> g_executedWindows;
+std::set<int> g_linkFunctions;  // every function address a link was given
 int __stdcall RecordExecute(int position, HWND window) {
     ++g_executed;
     g_executedPositions.push_back(position);
@@ -92,6 +94,7 @@ public:
         WriteImages();
         parent = CreateWindowA("STATIC", "Fuzz Setup", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 500, 360,
                                nullptr, nullptr, nullptr, nullptr);
+        originalProc[parent] = GetWindowLongA(parent, GWL_WNDPROC);
         for (int i = 0; i < 3; ++i) {
             AddWindow(KindButton);
             AddWindow(KindLink);
@@ -172,7 +175,6 @@ private:
     std::map<HWND, Kind> windowKind;
     std::map<HWND, LONG> originalProc;
     std::map<unsigned, Kind> registered;  // the plug-in's registry, as the model sees it
-    std::map<unsigned, int> linkFunction;
     std::string goodImage, sprite, missing, notImage;
 
     void WriteImages() {
@@ -245,7 +247,9 @@ private:
     // Input and repaints, as the installer's windows get them.
     void Poke() {
         HWND h = windows[rng.Below((int)windows.size())];
-        switch (rng.Below(9)) {
+        int what = rng.Below(9);
+        if (getenv("POMEREL_FUZZ_TRACE")) fprintf(stderr, "poke %d on %p\n", what, (void*)h);
+        switch (what) {
         case 0: InvalidateRect(h, nullptr, TRUE); UpdateWindow(h); break;
         case 1: SendMessageA(h, PBM_SETPOS, rng.Below(40000) - 5000, 0); break;
         case 2: {
@@ -256,7 +260,15 @@ private:
         }
         case 3: SendMessageA(h, WM_MOUSEMOVE, rng.Chance(50) ? MK_LBUTTON : 0, MAKELPARAM(5, 5)); break;
         case 4:
-            if (windowKind[h] == KindBackground) break;  // its press starts a window move
+            // A press on a background starts the system's window move, which
+            // waits for a real button release.
+            if (registered.count((unsigned)(UINT_PTR)h) && registered[(unsigned)(UINT_PTR)h] == KindBackground) break;
+            if (rng.Chance(50)) {
+                // With the cursor over it, a link's click runs its function.
+                RECT r;
+                GetWindowRect(h, &r);
+                SetCursorPos(r.left + 2, r.top + 2);
+            }
             SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
             SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
             break;
@@ -319,7 +331,7 @@ private:
             size_t want = n == "Link" ? 2 : 3;
             if (CanAttach(h)) {
                 registered[h] = n == "Link" ? KindLink : KindProgress;
-                if (n == "Link") linkFunction[h] = num(1);
+                if (n == "Link") g_linkFunctions.insert(num(1));
             }
             return {d < want ? d : want, {}};
         }
@@ -368,6 +380,7 @@ private:
         int shownBefore = g_dialogsShown;
         long freedBefore = GlobalBlockCounter::freed, allocatedBefore = GlobalBlockCounter::allocated;
 
+        if (getenv("POMEREL_FUZZ_TRACE")) fprintf(stderr, "call %d: %s, %d values\n", index, name, depth);
         host.Call(name, callParent, rng.Chance(80) ? &extra : nullptr);
         if (n_is(name, "DllUnInitalize")) registered.clear();
 
@@ -384,11 +397,20 @@ private:
         ASSERT_EQ(GlobalBlockCounter::freed - freedBefore, (long)expected.taken) << "call " << index << ": " << name;
         ASSERT_EQ(GlobalBlockCounter::allocated - allocatedBefore, (long)expected.pushed.size())
             << "call " << index << ": " << name;
-        for (size_t i = 0; i < g_executedWindows.size(); ++i) ASSERT_EQ(g_executedWindows[i], nullptr);
+        // A click runs the function its link was given, counted from 0, with no window.
+        for (size_t i = 0; i < g_executedWindows.size(); ++i) {
+            ASSERT_EQ(g_executedWindows[i], nullptr);
+            ASSERT_TRUE(g_linkFunctions.count(g_executedPositions[i] + 1)) << g_executedPositions[i];
+        }
     }
 
     static bool n_is(const char* a, const char* b) { return !lstrcmpA(a, b); }
 };
+
+void Pump() {
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+}
 
 unsigned Flag(const char* name, unsigned fallback) {
     std::string prefix = std::string("--") + name + "=";
@@ -414,8 +436,9 @@ bool IsDocumentedLogLine(const std::string& line) {
 }
 
 TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
+    setvbuf(stderr, nullptr, _IONBF, 0);
     unsigned seed = Flag("seed", GetTickCount() ^ GetCurrentProcessId());
-    int count = (int)Flag("count", 4000);
+    int count = (int)Flag("count", 16000);
     printf("random input: seed %u, %d calls (repeat with --seed=%u --count=%d)\n", seed, count, seed, count);
     RecordProperty("seed", (int)seed);
     InitCommonControls();
@@ -432,18 +455,25 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         warmup.ShutDown();
     }
     host.Call("DllInitalize");
-    size_t heapBefore = HeapBytesInUse();
-    int gdiBefore = GdiObjectCount();
+    size_t heapBefore = 0, heapAfter = 0;
+    int gdiBefore = 0, gdiAfter = 0;
     {
+        // Measured half-way and at the end, with the same windows alive, so
+        // that what the platform makes once (caches, fonts) does not count:
+        // a leak grows with the calls.
         Fuzzer fuzzer(seed, host, dir);
-        fuzzer.Run(count);
+        fuzzer.Run(count / 2);
+        host.ClearStack();
+        Pump();
+        heapBefore = HeapBytesInUse();
+        gdiBefore = GdiObjectCount();
+        fuzzer.Run(count - count / 2);
+        host.ClearStack();
+        Pump();
+        heapAfter = HeapBytesInUse();
+        gdiAfter = GdiObjectCount();
         fuzzer.ShutDown();
     }
-    host.ClearStack();
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-    size_t heapAfter = HeapBytesInUse();
-    int gdiAfter = GdiObjectCount();
     UnhookWindowsHookEx(g_hook);
     printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d; script functions run: %d\n", (unsigned)heapBefore,
            (unsigned)heapAfter, gdiBefore, gdiAfter, g_executed);

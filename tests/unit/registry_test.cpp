@@ -143,6 +143,23 @@ TEST_F(RegistryTest, UnInitalizeDestroysEveryObjectOnceInAscendingHandleOrder) {
     EXPECT_EQ(g_destroyed.size(), expected.size());  // none destroyed twice
 }
 
+TEST_F(RegistryTest, AnUnknownWindowsPaintIsValidatedSoItDoesNotRepeat) {
+    HWND hwnd = CreateWindowA("PomerelRecorder", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
+                              GetModuleHandleA(nullptr), nullptr);
+    SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
+    InvalidateRect(hwnd, nullptr, TRUE);
+    int paints = 0;
+    MSG msg;
+    while (paints < 5 && PeekMessageA(&msg, hwnd, WM_PAINT, WM_PAINT, PM_REMOVE)) {
+        ++paints;
+        DispatchMessageA(&msg);
+    }
+    EXPECT_EQ(paints, 1);
+    EXPECT_FALSE(GetUpdateRect(hwnd, nullptr, FALSE));
+    SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)Recorder);
+    DestroyWindow(hwnd);
+}
+
 TEST_F(RegistryTest, HandlesFrom0x80000000AreLoggedAsNegative) {
     HWND hwnd = MakeWindow();
     // The system also accepts a handle with its upper word all ones.
