@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 #include "support/GdiCount.h"
+#include "support/HeapUsage.h"
 #include "support/ImportHook.h"
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
@@ -69,20 +70,6 @@ LRESULT CALLBACK AnswerDialogs(int code, WPARAM wParam, LPARAM lParam) {
         }
     }
     return CallNextHookEx(g_hook, code, wParam, lParam);
-}
-
-size_t HeapBytesInUse() {
-    HANDLE heaps[64];
-    DWORD count = GetProcessHeaps(64, heaps);
-    size_t used = 0;
-    for (DWORD i = 0; i < count && i < 64; ++i) {
-        PROCESS_HEAP_ENTRY entry = {};
-        HeapLock(heaps[i]);
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
-        HeapUnlock(heaps[i]);
-    }
-    return used;
 }
 
 class Fuzzer {

@@ -6,6 +6,7 @@
 #include "controls/SkinProgress.h"
 #include "support/Dib.h"
 #include "support/GdiCount.h"
+#include "support/HeapUsage.h"
 #include "support/PaintSetup.h"
 #include "support/TempDir.h"
 
@@ -242,30 +243,15 @@ TEST_F(ImageLook, MissingFillStillPaintsBackgroundAndText) {
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 100, 2);
 }
 
-// Bytes in use in every heap of the process (GDI+ allocates from them).
-SIZE_T PrivateBytes() {
-    HANDLE heaps[64];
-    DWORD n = GetProcessHeaps(64, heaps);
-    SIZE_T used = 0;
-    for (DWORD i = 0; i < n && i < 64; ++i) {
-        PROCESS_HEAP_ENTRY entry = {};
-        HeapLock(heaps[i]);
-        while (HeapWalk(heaps[i], &entry))
-            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) used += entry.cbData;
-        HeapUnlock(heaps[i]);
-    }
-    return used;
-}
-
 // Object and memory growth over `cycles` calls of `paint`, after a warm-up.
 template <class Paint>
 void Growth(int cycles, Paint paint, int* objects, long* bytes) {
     for (int i = 0; i < 50; ++i) paint();
     int objectsBefore = GdiObjectCount();
-    SIZE_T bytesBefore = PrivateBytes();
+    SIZE_T bytesBefore = HeapBytesInUse();
     for (int i = 0; i < cycles; ++i) paint();
     *objects = GdiObjectCount() - objectsBefore;
-    *bytes = (long)(PrivateBytes() - bytesBefore);
+    *bytes = (long)(HeapBytesInUse() - bytesBefore);
 }
 
 // A leak of one GDI object and one GDI+ path per cycle shows in both counts.
