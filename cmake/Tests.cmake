@@ -61,3 +61,10 @@ foreach(script ${E2E_SCRIPTS})
   add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
   set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300)
 endforeach()
+
+# A DLL that real installers under test load to report their GDI count and heap.
+add_library(Probe SHARED tests/e2e/probe/Probe.cpp tests/e2e/probe/Probe.def
+  tests/support/GdiCount.cpp tests/support/HeapUsage.cpp)
+target_include_directories(Probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+set_target_properties(Probe PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+target_link_options(Probe PRIVATE -static -s)
