@@ -137,6 +137,14 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!IsWindow(window) || FindSkinWindow(window) != this) return 0;
         return Repaint();
     }
+    case WM_SETTEXT:
+    case BM_SETSTYLE: {
+        // The system procedure paints its own look at once for these (a new
+        // caption such as "Install", a new default button): paint ours again.
+        LRESULT result = Forward(message, wParam, lParam);
+        Repaint();
+        return result;
+    }
     case WM_MOUSELEAVE:
         state &= ~(StateHover | StatePressed);
         return Repaint();

@@ -2,7 +2,8 @@
 # Runs the sample installer on the current (virtual) display, takes a
 # screenshot of each page and of each message dialog, and answers with Enter.
 OUT="$1"
-wine "$OUT/PomerelExample.exe" >"$OUT/installer.log" 2>&1 &
+# The dialogs' built-in captions are code page 936 text: show them as meant.
+LC_ALL=zh_CN.UTF-8 wine "$OUT/PomerelExample.exe" >"$OUT/installer.log" 2>&1 &
 pid=$!
 shot=0 last=""
 for ((i = 0; i < 600; i++)); do

@@ -99,4 +99,31 @@ TEST(ButtonMouse, FramesFollowTheMouseAndOnlyAReleaseInsideClicks) {
     host.Call("DllUnInitalize");
 }
 
+TEST(ButtonMouse, ANewCaptionOrStyleKeepsTheSkin) {
+    // The installer renames its Next button on the way ("Install", "Finish")
+    // and moves the default style between buttons.
+    TempDir dir;
+    dir.Write("sprite.bmp", SpriteBmp(80, 24, kFrames));
+    PluginHost host;
+    host.Call("DllInitalize");
+    HWND parent = MakeParent();
+    HWND button = MakeChild(parent, "BUTTON", "Next", BS_PUSHBUTTON, 50, 50, 80, 30);
+    host.Args({HandleText(button), dir.File("sprite.bmp")});
+    host.Call("SetBtnSkin");
+    MoveMouse(10, 10);
+    InvalidateRect(button, nullptr, FALSE);
+    UpdateWindow(button);
+    ASSERT_EQ(ShownFrame(button), 0);
+    SetWindowTextA(button, "Finish");
+    EXPECT_EQ(ShownFrame(button), 0) << "after WM_SETTEXT";
+    char text[16];
+    GetWindowTextA(button, text, sizeof(text));
+    EXPECT_STREQ(text, "Finish");
+    SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    EXPECT_EQ(ShownFrame(button), 0) << "after BM_SETSTYLE";
+    EXPECT_EQ(GetWindowLongA(button, GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
+    DestroyWindow(parent);
+    host.Call("DllUnInitalize");
+}
+
 }  // namespace
