@@ -48,6 +48,10 @@ int main() {
     skin.prevWndProc = Trivial;
     SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
     ForwardingSkin others;
+    // Warm the caches and the registry's allocator before measuring.
+    RegisterSkinWindow(hwnd, &skin);
+    NsPerMessage(true, hwnd);
+    NsPerMessage(false, hwnd);
     double firstRatio = 0;
     const int counts[] = {1, 100, 10000};
     for (int count : counts) {
