@@ -1,11 +1,12 @@
 // The installer's side of the plug-in interface, as the host lays it out in memory.
 #pragma once
 #include <windows.h>
+#include "plugin/Stack.h"
 
 // One entry of the installer's string stack: a next pointer, then the text.
 struct StackEntry {
     StackEntry* next;
-    char text[1];  // really g_stringSize bytes
+    PluginChar text[1];  // really g_stringSize characters
 };
 
 // Answer 0 to every message from the host; being registered is what matters.
