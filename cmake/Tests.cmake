@@ -80,3 +80,13 @@ foreach(script ${E2E_SCRIPTS})
       ENVIRONMENT POMEREL_FLAVOUR=x86-${flavour})
   endforeach()
 endforeach()
+
+# Windows programs that the installer tests run beside an installer.
+file(GLOB HELPER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/helpers/*.cpp)
+foreach(src ${HELPER_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(helper_${name} ${src})
+  target_compile_options(helper_${name} PRIVATE -municode)
+  target_link_options(helper_${name} PRIVATE -static -municode)
+  set_target_properties(helper_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+endforeach()
