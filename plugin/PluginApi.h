@@ -19,10 +19,10 @@ struct ExecFlags;
 struct ExtraParameters {
     ExecFlags* execFlags;
     int (__stdcall* ExecuteCodeSegment)(int position, HWND progress);
-    void (__stdcall* validate_filename)(char* path);
+    void (__stdcall* validate_filename)(PluginChar* path);
     int (__stdcall* RegisterPluginCallback)(HMODULE module, PluginCallback callback);
 };
 
 #define POMEREL_EXPORT extern "C" void __cdecl
 #define POMEREL_EXPORT_PARAMS \
-    HWND hwndParent, int stringSize, char* variables, StackEntry** stackTop, ExtraParameters* extra
+    HWND hwndParent, int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra

@@ -55,6 +55,9 @@ Section
     ${Pomerel_ShowWarningDlg} $1 "bg.png" "Header Warning" "message"
     !insertmacro Line "macro.warning=$1"
     !insertmacro Line "macro.zero=$0"
+    ; The macros keep $0 with it: as the output variable it still gets the answer.
+    ${Pomerel_InitBkSkin} $0 0 "unused.png"
+    !insertmacro Line "macro.out0=$0"
     !insertmacro WriteStack macro.stack
 
     ; By hand: what each export documents stays behind.

@@ -25,6 +25,7 @@ expect_eq "macro: Esc answers the running dialog" CANCEL "$(field macro.running)
 expect_eq "macro: Esc answers the disk-space dialog" CANCEL "$(field macro.diskspace)"
 expect_eq "macro: Enter answers the warning dialog" OK "$(field macro.warning)"
 expect_eq "macros keep \$0" kept "$(field macro.zero)"
+expect_eq "\$0 as the output variable" error "$(field macro.out0)"
 expect_eq "macros leave the stack as it was" "bottom|" "$(field macro.stack)"
 expect_eq "by hand: InitBkSkin without a window leaves the path" "error|unused.png|bottom|" "$(field hand.bk.nowindow)"
 expect_eq "by hand: SetProgressSkin without a window leaves both paths" "track.png|fill.png|bottom|" \
