@@ -14,6 +14,7 @@ include(GoogleTest)
 
 # Wine sees the Unix root as drive Z:.
 string(REPLACE "/" "\\\\" POMEREL_DLL_WINPATH "Z:${CMAKE_BINARY_DIR}/x86-ansi/Pomerel.dll")
+string(REPLACE "/" "\\\\" POMEREL_UNICODE_DLL_WINPATH "Z:${CMAKE_BINARY_DIR}/x86-unicode/Pomerel.dll")
 string(REPLACE "/" "\\\\" POMEREL_SOURCE_WINPATH "Z:${CMAKE_SOURCE_DIR}")
 
 file(GLOB SUPPORT_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/support/*.cpp)
@@ -21,10 +22,18 @@ add_library(pomerel_test_support STATIC ${SUPPORT_SOURCES})
 target_include_directories(pomerel_test_support PUBLIC ${CMAKE_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
 target_compile_definitions(pomerel_test_support PUBLIC
   POMEREL_DLL_PATH="${POMEREL_DLL_WINPATH}"
+  POMEREL_UNICODE_DLL_PATH="${POMEREL_UNICODE_DLL_WINPATH}"
   POMEREL_SOURCE_DIR="${POMEREL_SOURCE_WINPATH}"
   POMEREL_UNIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   POMEREL_UNIX_BUILD_DIR="${CMAKE_BINARY_DIR}")
 target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 ole32 gdi32 user32 kernel32 psapi)
+
+# Black-box tests that also run against the Unicode build: the stack
+# accounting of every export, the dialogs, and the random input.
+set(POMEREL_BOTH_BUILDS
+  dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
+  screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
+  screen/button_mouse_test screen/link_click_test)
 
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
@@ -37,7 +46,7 @@ function(pomerel_test_folder folder link_core lock)
       target_link_libraries(${target} PRIVATE pomerel_core)
     endif()
     target_link_options(${target} PRIVATE -static)
-    add_dependencies(${target} Pomerel)
+    add_dependencies(${target} Pomerel PomerelUnicode)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set(props TIMEOUT 120)
     if(lock)
@@ -48,6 +57,12 @@ function(pomerel_test_folder folder link_core lock)
     endif()
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests PROPERTIES ${props})
+    # Once more against the Unicode build (PluginHost reads POMEREL_FLAVOUR).
+    if("${folder}/${name}" IN_LIST POMEREL_BOTH_BUILDS)
+      gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX .unicode
+        WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+        PROPERTIES ${props} ENVIRONMENT POMEREL_FLAVOUR=x86-unicode)
+    endif()
   endforeach()
 endfunction()
 
@@ -58,8 +73,22 @@ pomerel_test_folder(screen FALSE TRUE)
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(script ${E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
-  add_test(NAME e2e.${name} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
-  set_tests_properties(e2e.${name} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300)
+  # Each installer is built twice: 8-bit against x86-ansi, Unicode against x86-unicode.
+  foreach(flavour ansi unicode)
+    add_test(NAME e2e.${name}.${flavour} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
+    set_tests_properties(e2e.${name}.${flavour} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300
+      ENVIRONMENT POMEREL_FLAVOUR=x86-${flavour})
+  endforeach()
+endforeach()
+
+# Windows programs that the installer tests run beside an installer.
+file(GLOB HELPER_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/helpers/*.cpp)
+foreach(src ${HELPER_SOURCES})
+  get_filename_component(name ${src} NAME_WE)
+  add_executable(helper_${name} ${src})
+  target_compile_options(helper_${name} PRIVATE -municode)
+  target_link_options(helper_${name} PRIVATE -static -municode)
+  set_target_properties(helper_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endforeach()
 
 # A DLL that real installers under test load to report their GDI count and heap.

@@ -1,6 +1,7 @@
 #include "controls/DialogSkin.h"
 #include "core/ControlRegistry.h"
 #include "core/ImageSource.h"
+#include "core/WindowCalls.h"
 #include "plugin/Globals.h"
 
 using namespace Gdiplus::DllExports;
@@ -11,14 +12,14 @@ DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_) { typeName = T
 
 DialogSkin::~DialogSkin() {}
 
-bool DialogSkin::Attach(HWND window, const char* path) {
+bool DialogSkin::Attach(HWND window, const PluginChar* path) {
     // A window left subclassed, or named by another handle value: a second
     // attach would make UIWndProc its own previous procedure.
     if (HasSkinProcedure(window)) return false;
     hwnd = window;
     imagePath.Set(path);
     RegisterSkinWindow(window, this);
-    prevWndProc = (WNDPROC)SetWindowLongA(window, GWL_WNDPROC, (LONG)UIWndProc);
+    prevWndProc = (WNDPROC)SetWindowProcedure(window, UIWndProc);
     return true;
 }
 

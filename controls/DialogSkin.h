@@ -13,7 +13,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Registers, then subclasses. The caller has checked the window.
-    bool Attach(HWND window, const char* path);
+    bool Attach(HWND window, const PluginChar* path);
     void DrawBackground(HWND window, HDC dc);
 
     OwnedText imagePath;

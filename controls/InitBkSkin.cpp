@@ -8,39 +8,39 @@
 POMEREL_EXPORT InitBkSkin(POMEREL_EXPORT_PARAMS) {
     g_hwndParent = hwndParent;
     Preamble(stringSize, variables, stackTop, extra);
-    char path[260] = {0};
+    PluginChar path[260] = {0};
     HWND window = (HWND)(INT_PTR)PopInt();
     if (!window) {
-        PushString("error");
+        PushString(PLUGIN_TEXT("error"));
         return;
     }
-    PopStringN(path, sizeof(path));
+    PopStringN(path, TEXT_ROOM(path));
     // Scripts count on both values being taken, so the window is looked at
     // only now; a dead handle must not be reported as skinned.
     if (!path[0] || !IsWindow(window)) {
-        PushString("error");
+        PushString(PLUGIN_TEXT("error"));
         return;
     }
     if (IsRegistered(window)) {
         // Attaching twice would make UIWndProc its own previous procedure.
         SkinWindow* held = FindSkinWindow(window);
         if (!held || !held->IsKind(DialogSkin::TypeName)) {
-            PushString("error");
+            PushString(PLUGIN_TEXT("error"));
             return;
         }
         static_cast<DialogSkin*>(held)->imagePath.Set(path);
-        PushString("sucess");
+        PushString(PLUGIN_TEXT("sucess"));
         return;
     }
     DialogSkin* skin = new DialogSkin(1);
     if (!skin) {
-        PushString("error");
+        PushString(PLUGIN_TEXT("error"));
         return;
     }
     if (!skin->Attach(window, path)) {
         delete skin;
-        PushString("error");
+        PushString(PLUGIN_TEXT("error"));
         return;
     }
-    PushString("sucess");
+    PushString(PLUGIN_TEXT("sucess"));
 }

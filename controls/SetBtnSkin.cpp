@@ -8,8 +8,8 @@ POMEREL_EXPORT SetBtnSkin(POMEREL_EXPORT_PARAMS) {
     (void)hwndParent;
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
-    char path[1024] = {0};
-    PopStringN(path, sizeof(path));
+    PluginChar path[1024] = {0};
+    PopStringN(path, TEXT_ROOM(path));
     if (IsRegistered(window)) {
         // Only a button is re-skinned; another kind of control keeps its window.
         SkinWindow* held = FindSkinWindow(window);

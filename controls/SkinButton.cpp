@@ -16,7 +16,7 @@ SkinButton::SkinButton(int autoDelete_)
 
 SkinButton::~SkinButton() { delete image; }
 
-int SkinButton::SetSkinFromFile(HWND window, const char* path, bool attach) {
+int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path, bool attach) {
     if (!IsWindow(window)) return 0;
     hwnd = window;
     imagePath.Set(path);

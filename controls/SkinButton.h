@@ -16,7 +16,7 @@ public:
     // when it is no window or the resource cannot be read.
     int SetSkinFromResource(HWND window, int resourceId);
     // File mode. 1 when the window exists (and, with attach, was taken over).
-    int SetSkinFromFile(HWND window, const char* path, bool attach);
+    int SetSkinFromFile(HWND window, const PluginChar* path, bool attach);
 
     void Paint(HDC dc);
     void PaintStateImage(HDC dc, Gdiplus::GpImage* sprite);

@@ -1,6 +1,7 @@
 #include "controls/SkinLabel.h"
 #include "core/ControlRegistry.h"
 #include "controls/WindowText.h"
+#include "core/WindowCalls.h"
 
 SkinLabel::SkinLabel(int autoDelete_) : SkinWindow(autoDelete_) { typeName = "Label"; }
 
@@ -8,7 +9,7 @@ SkinLabel::~SkinLabel() {}
 
 void SkinLabel::Attach(HWND window) {
     hwnd = window;
-    prevWndProc = (WNDPROC)SetWindowLongA(window, GWL_WNDPROC, (LONG)UIWndProc);
+    prevWndProc = (WNDPROC)SetWindowProcedure(window, UIWndProc);
     RegisterSkinWindow(window, this);
 }
 

@@ -24,7 +24,7 @@ void SkinProgress::AttachDefault(HWND window) {
     Attach(window);
 }
 
-void SkinProgress::AttachImages(HWND window, const char* background, const char* fill) {
+void SkinProgress::AttachImages(HWND window, const PluginChar* background, const PluginChar* fill) {
     if (!IsWindow(window)) return;
     hwnd = window;
     look = ImageLook;
@@ -85,10 +85,10 @@ POMEREL_EXPORT SetProgressSkin(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
     if (!window || !IsWindow(window)) return;
-    char fill[1024] = {0};
-    char background[1024] = {0};
-    PopStringN(fill, sizeof(fill));
-    PopStringN(background, sizeof(background));
+    PluginChar fill[1024] = {0};
+    PluginChar background[1024] = {0};
+    PopStringN(fill, TEXT_ROOM(fill));
+    PopStringN(background, TEXT_ROOM(background));
     if (IsRegistered(window)) return;
     SkinProgress* bar = new SkinProgress(1);
     if (!bar) return;

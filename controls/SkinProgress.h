@@ -13,7 +13,7 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     void AttachDefault(HWND window);
-    void AttachImages(HWND window, const char* backgroundFile, const char* fillFile);
+    void AttachImages(HWND window, const PluginChar* backgroundFile, const PluginChar* fillFile);
 
     int minimum;
     int maximum;

@@ -4,11 +4,16 @@
 
 using namespace Gdiplus::DllExports;
 
-GpImage* LoadFileImage(const char* path) {
+GpImage* LoadFileImage(const PluginChar* path) {
+#ifdef POMEREL_UNICODE
+    // Already what GDI+ takes: any path loads, whatever the system code page.
+    const WCHAR* wide = path;
+#else
     WCHAR wide[1024];
     memset(wide, 0, sizeof(wide));
     // A path that does not fit is a file that cannot be loaded.
     if (!MultiByteToWideChar(CP_ACP, 0, path, -1, wide, 1024)) return nullptr;
+#endif
     GpImage* image = nullptr;
     if (GdipLoadImageFromFile(wide, &image) != Gdiplus::Ok) return nullptr;
     return image;

@@ -3,12 +3,13 @@
 #pragma once
 #include <windows.h>
 #include <gdiplus.h>
+#include "plugin/Stack.h"
 
 using Gdiplus::GpImage;
 
 // A file image for one paint. Null when the file cannot be loaded; the caller
 // disposes of it (GdipDisposeImage) before its paint returns.
-GpImage* LoadFileImage(const char* path);
+GpImage* LoadFileImage(const PluginChar* path);
 
 // A decoded resource together with the stream it may still read from.
 struct ResourceImage {

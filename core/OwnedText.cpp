@@ -3,11 +3,13 @@
 
 OwnedText::~OwnedText() { delete[] text; }
 
-void OwnedText::Set(const char* value) {
-    size_t length = value ? strlen(value) : 0;
-    char* copy = new char[length + 1];
+void OwnedText::Set(const PluginChar* value) {
+    size_t length = 0;
+    if (value)
+        while (value[length]) ++length;
+    PluginChar* copy = new PluginChar[length + 1];
     if (!copy) return;  // out of memory: keep the old text
-    if (length) memcpy(copy, value, length);
+    if (length) memcpy(copy, value, length * sizeof(PluginChar));
     copy[length] = 0;
     delete[] text;
     text = copy;

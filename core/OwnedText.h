@@ -1,5 +1,6 @@
-// An owned 8-bit text, copied in; empty until set.
+// An owned text of stack characters, copied in; empty until set.
 #pragma once
+#include "plugin/Stack.h"
 
 class OwnedText {
 public:
@@ -7,9 +8,9 @@ public:
     ~OwnedText();
     OwnedText(const OwnedText&) = delete;
     OwnedText& operator=(const OwnedText&) = delete;
-    void Set(const char* value);
-    const char* c_str() const { return text ? text : ""; }
+    void Set(const PluginChar* value);
+    const PluginChar* c_str() const { return text ? text : PLUGIN_TEXT(""); }
 
 private:
-    char* text;
+    PluginChar* text;
 };

@@ -2,6 +2,7 @@
 #include <string.h>
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
+#include "core/WindowCalls.h"
 
 SkinWindow::SkinWindow(int autoDelete_)
     : hwnd(nullptr), prevWndProc(nullptr), autoDelete(autoDelete_), typeName("") {}
@@ -16,10 +17,10 @@ bool SkinWindow::IsKind(const char* tag) const { return strcmp(typeName, tag) ==
 LRESULT SkinWindow::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
 
 LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
-    return CallWindowProcA(prevWndProc, hwnd, message, wParam, lParam);
+    return CallPreviousProcedure(prevWndProc, hwnd, message, wParam, lParam);
 }
 
-bool HasSkinProcedure(HWND hwnd) { return (WNDPROC)GetWindowLongA(hwnd, GWL_WNDPROC) == UIWndProc; }
+bool HasSkinProcedure(HWND hwnd) { return (WNDPROC)GetWindowProcedure(hwnd) == UIWndProc; }
 
 bool SkinWindow::HookWndProc() {
     if (!hwnd || !IsWindow(hwnd)) {
@@ -31,7 +32,7 @@ bool SkinWindow::HookWndProc() {
     // handle value): subclassing again would make UIWndProc its own previous
     // procedure and every forwarded message would recurse.
     if (HasSkinProcedure(hwnd)) return false;
-    prevWndProc = (WNDPROC)SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
+    prevWndProc = (WNDPROC)SetWindowProcedure(hwnd, UIWndProc);
     RegisterSkinWindow(hwnd, this);
     return true;
 }

@@ -2,6 +2,7 @@
 #include "core/SkinWindow.h"
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
+#include "core/WindowCalls.h"
 
 LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsWindow(hwnd)) return 0;
@@ -21,7 +22,7 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         WNDPROC previous = object->prevWndProc;
         ControlRegistry.erase(entry);
         if (object->autoDelete) delete object;
-        return CallWindowProcA(previous, hwnd, message, wParam, lParam);
+        return CallPreviousProcedure(previous, hwnd, message, wParam, lParam);
     }
     return object->WindowProc(message, wParam, lParam);
 }

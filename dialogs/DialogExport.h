@@ -5,4 +5,4 @@
 // Takes `textCount` texts off the stack (background file, title, message,
 // detail), runs the dialog and pushes "OK", "CANCEL", or `failureAnswer`
 // when the dialog could not be shown.
-void RunDialogExport(MessageDialog& dialog, int textCount, const char* failureAnswer);
+void RunDialogExport(MessageDialog& dialog, int textCount, const PluginChar* failureAnswer);

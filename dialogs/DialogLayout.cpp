@@ -2,6 +2,7 @@
 #include <string.h>
 #include "controls/SkinButton.h"
 #include "controls/SkinLabel.h"
+#include "core/WindowCalls.h"
 
 static HWND Place(HWND dialog, int id, int x, int y, int width, int height, BOOL repaint) {
     HWND control = GetDlgItem(dialog, id);
@@ -9,11 +10,11 @@ static HWND Place(HWND dialog, int id, int x, int y, int width, int height, BOOL
     return control;
 }
 
-static HFONT CreateDialogFont(LOGFONTA& font, const char* face) {
+static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
     font.lfHeight = -12;
     font.lfWeight = 400;
-    lstrcpynA(font.lfFaceName, face, LF_FACESIZE);
-    return CreateFontIndirectA(&font);
+    SetBuiltInFace(font, face);
+    return CreateWindowLogFont(&font);
 }
 
 // The button deletes itself with its window once it has taken it over.
@@ -27,23 +28,23 @@ static void SetFont(HWND control, HFONT font) { SendMessageA(control, WM_SETFONT
 void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     HWND window = dialog.hwnd;
     // The template's font (9 point, character set 134) gives the rest of the description.
-    LOGFONTA font;
+    WindowLogFont font;
     memset(&font, 0, sizeof(font));
     HFONT templateFont = (HFONT)SendMessageA(window, WM_GETFONT, 0, 0);
-    if (templateFont) GetObjectA(templateFont, sizeof(font), &font);
+    if (templateFont) GetWindowLogFont(templateFont, sizeof(font), &font);
 
     HWND title = Place(window, IdTitle, 12, 12, 138, 24, TRUE);
-    SetWindowTextA(title, dialog.titleText.c_str());
+    SetScriptText(title, dialog.titleText.c_str());
     dialog.mainFont = CreateDialogFont(font, dialog.fontFace);
     SetFont(title, dialog.mainFont);
 
     HWND message = Place(window, IdMessage, 90, look.messageTop, 200, 24, TRUE);
-    SetWindowTextA(message, dialog.messageText.c_str());
+    SetScriptText(message, dialog.messageText.c_str());
     SetFont(message, dialog.mainFont);
 
     HWND detail = Place(window, IdDetail, 90, 92, 200, 36, TRUE);
     if (look.detailLine) {
-        SetWindowTextA(detail, dialog.detailText.c_str());
+        SetScriptText(detail, dialog.detailText.c_str());
         SkinLabel* label = detail ? new SkinLabel(1) : nullptr;
         if (label) label->Attach(detail);
     } else {
@@ -62,9 +63,9 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
 
     // Captions first: the button paints the text it finds.
     HWND left = Place(window, IdLeftButton, 138, 143, 85, 30, FALSE);
-    SetWindowTextA(left, look.leftCaption);
+    SetBuiltInText(left, look.leftCaption);
     SkinFromResource(left, 112);
     HWND right = Place(window, IdRightButton, 229, 143, 85, 30, FALSE);
-    SetWindowTextA(right, look.rightCaption);
+    SetBuiltInText(right, look.rightCaption);
     SkinFromResource(right, 112);
 }

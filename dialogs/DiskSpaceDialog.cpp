@@ -21,5 +21,5 @@ BOOL DiskSpaceDialog::OnInitDialog(HWND window) {
 POMEREL_EXPORT ShowDiskSpaceDlg(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     DiskSpaceDialog dialog(hwndParent, 0);
-    RunDialogExport(dialog, 4, "CLOSE");
+    RunDialogExport(dialog, 4, PLUGIN_TEXT("CLOSE"));
 }

@@ -1,6 +1,7 @@
 #include "dialogs/MessageDialog.h"
 #include <string.h>
 #include "core/ImageSource.h"
+#include "core/WindowCalls.h"
 #include "dialogs/DialogRegistry.h"
 #include "plugin/Globals.h"
 
@@ -18,7 +19,7 @@ MessageDialog::~MessageDialog() {
 }
 
 INT_PTR MessageDialog::DoModal() {
-    return DialogBoxParamA(g_moduleInstance, MAKEINTRESOURCEA(101), owner, MessageDialogProc, (LPARAM)this);
+    return DialogBoxFromTemplate(g_moduleInstance, 101, owner, MessageDialogProc, (LPARAM)this);
 }
 
 BOOL MessageDialog::OnInitDialog(HWND window) {
@@ -30,7 +31,7 @@ BOOL MessageDialog::OnInitDialog(HWND window) {
     MoveWindow(window, x, y, DialogWidth, DialogHeight, TRUE);
     // The window owns the region from here on.
     SetWindowRgn(window, CreateRoundRectRgn(1, 1, DialogWidth, DialogHeight, 4, 4), TRUE);
-    SetWindowTextA(window, titleText.c_str());
+    SetScriptText(window, titleText.c_str());
     return TRUE;
 }
 

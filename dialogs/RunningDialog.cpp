@@ -21,5 +21,5 @@ BOOL RunningDialog::OnInitDialog(HWND window) {
 POMEREL_EXPORT ShowRuningDlg(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     RunningDialog dialog(hwndParent, 0);
-    RunDialogExport(dialog, 4, "CANCEL");
+    RunDialogExport(dialog, 4, PLUGIN_TEXT("CANCEL"));
 }

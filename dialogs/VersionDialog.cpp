@@ -21,5 +21,5 @@ BOOL VersionDialog::OnInitDialog(HWND window) {
 POMEREL_EXPORT ShowVersionDlg(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     VersionDialog dialog(hwndParent, 0);
-    RunDialogExport(dialog, 4, "CANCEL");
+    RunDialogExport(dialog, 4, PLUGIN_TEXT("CANCEL"));
 }

@@ -21,5 +21,5 @@ BOOL WarningDialog::OnInitDialog(HWND window) {
 POMEREL_EXPORT ShowWarningDlg(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     WarningDialog dialog(hwndParent, 0);
-    RunDialogExport(dialog, 3, "CANCEL");
+    RunDialogExport(dialog, 3, PLUGIN_TEXT("CANCEL"));
 }

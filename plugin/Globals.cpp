@@ -2,7 +2,7 @@
 
 int g_stringSize = 0;
 StackEntry** g_stackTop = nullptr;
-char* g_variables = nullptr;
+PluginChar* g_variables = nullptr;
 
 HINSTANCE g_moduleInstance = nullptr;
 HWND g_hwndParent = nullptr;

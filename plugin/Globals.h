@@ -5,7 +5,7 @@
 
 extern int g_stringSize;
 extern StackEntry** g_stackTop;
-extern char* g_variables;
+extern PluginChar* g_variables;
 
 extern HINSTANCE g_moduleInstance;
 extern HWND g_hwndParent;

@@ -1,11 +1,12 @@
 // The installer's side of the plug-in interface, as the host lays it out in memory.
 #pragma once
 #include <windows.h>
+#include "plugin/Stack.h"
 
 // One entry of the installer's string stack: a next pointer, then the text.
 struct StackEntry {
     StackEntry* next;
-    char text[1];  // really g_stringSize bytes
+    PluginChar text[1];  // really g_stringSize characters
 };
 
 // Answer 0 to every message from the host; being registered is what matters.
@@ -18,10 +19,10 @@ struct ExecFlags;
 struct ExtraParameters {
     ExecFlags* execFlags;
     int (__stdcall* ExecuteCodeSegment)(int position, HWND progress);
-    void (__stdcall* validate_filename)(char* path);
+    void (__stdcall* validate_filename)(PluginChar* path);
     int (__stdcall* RegisterPluginCallback)(HMODULE module, PluginCallback callback);
 };
 
 #define POMEREL_EXPORT extern "C" void __cdecl
 #define POMEREL_EXPORT_PARAMS \
-    HWND hwndParent, int stringSize, char* variables, StackEntry** stackTop, ExtraParameters* extra
+    HWND hwndParent, int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra

@@ -5,7 +5,7 @@
 // windows call into this module long after the export returned.
 static UINT_PTR __cdecl StayLoaded(int) { return 0; }
 
-void Preamble(int stringSize, char* variables, StackEntry** stackTop, ExtraParameters* extra) {
+void Preamble(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra) {
     g_stringSize = stringSize;
     g_stackTop = stackTop;
     g_variables = variables;

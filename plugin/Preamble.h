@@ -2,4 +2,4 @@
 #pragma once
 #include "plugin/PluginApi.h"
 
-void Preamble(int stringSize, char* variables, StackEntry** stackTop, ExtraParameters* extra);
+void Preamble(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra);

@@ -1,6 +1,14 @@
 #include "plugin/Stack.h"
 #include "plugin/Globals.h"
 
+#ifdef POMEREL_UNICODE
+#define CopyText lstrcpyW
+#define CopyTextN lstrcpynW
+#else
+#define CopyText lstrcpyA
+#define CopyTextN lstrcpynA
+#endif
+
 static StackEntry* TakeTop() {
     if (!g_stackTop || !*g_stackTop) return nullptr;
     StackEntry* top = *g_stackTop;
@@ -8,35 +16,35 @@ static StackEntry* TakeTop() {
     return top;
 }
 
-int PopString(char* buffer) {
+int PopString(PluginChar* buffer) {
     StackEntry* top = TakeTop();
     if (!top) return 1;
-    if (buffer) lstrcpyA(buffer, top->text);
+    if (buffer) CopyText(buffer, top->text);
     GlobalFree(top);
     return 0;
 }
 
-int PopStringN(char* buffer, int size) {
+int PopStringN(PluginChar* buffer, int size) {
     StackEntry* top = TakeTop();
     if (!top) return 1;
     if (size == 0) size = g_stringSize;
-    if (buffer && size > 0) lstrcpynA(buffer, top->text, size);
+    if (buffer && size > 0) CopyTextN(buffer, top->text, size);
     GlobalFree(top);
     return 0;
 }
 
-void PushString(const char* text) {
+void PushString(const PluginChar* text) {
     if (!g_stackTop || g_stringSize <= 0) return;
-    StackEntry* entry = (StackEntry*)GlobalAlloc(GPTR, g_stringSize + 8);
+    StackEntry* entry = (StackEntry*)GlobalAlloc(GPTR, g_stringSize * sizeof(PluginChar) + 8);
     if (!entry) return;  // out of memory: the answer is lost, the stack stays sound
-    lstrcpynA(entry->text, text ? text : "", g_stringSize);
+    CopyTextN(entry->text, text ? text : PLUGIN_TEXT(""), g_stringSize);
     entry->next = *g_stackTop;
     *g_stackTop = entry;
 }
 
-int ParseInt(const char* text) {
+int ParseInt(const PluginChar* text) {
     unsigned value = 0;
-    const char* p = text;
+    const PluginChar* p = text;
     if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) {
         for (p += 2;; ++p) {
             unsigned digit;
@@ -62,7 +70,7 @@ int ParseInt(const char* text) {
 }
 
 int PopInt() {
-    char buffer[128] = {0};
-    if (PopStringN(buffer, sizeof(buffer)) != 0) return 0;
+    PluginChar buffer[128] = {0};
+    if (PopStringN(buffer, TEXT_ROOM(buffer)) != 0) return 0;
     return ParseInt(buffer);
 }

@@ -1,8 +1,20 @@
-// The installer's string stack. Only this layer knows how wide a stack character is.
+// The installer's string stack. Only this layer knows how wide a stack character is:
+// the 8-bit build speaks the system code page, the Unicode build (POMEREL_UNICODE) UTF-16.
 #pragma once
 
-int PopString(char* buffer);
-int PopStringN(char* buffer, int size);
-void PushString(const char* text);
-int ParseInt(const char* text);
+#ifdef POMEREL_UNICODE
+typedef wchar_t PluginChar;
+#define PLUGIN_TEXT(text) L##text
+#else
+typedef char PluginChar;
+#define PLUGIN_TEXT(text) text
+#endif
+
+// The room of a PluginChar array, in characters.
+#define TEXT_ROOM(buffer) ((int)(sizeof(buffer) / sizeof((buffer)[0])))
+
+int PopString(PluginChar* buffer);
+int PopStringN(PluginChar* buffer, int size);
+void PushString(const PluginChar* text);
+int ParseInt(const PluginChar* text);
 int PopInt();

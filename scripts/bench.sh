@@ -4,7 +4,6 @@
 # is measured / baseline, both taken in the same run.
 BUILD_DIR="$(cd "$1" && pwd)"
 . "$(dirname "$0")/wine-env.sh"
-dll="$BUILD_DIR/x86-ansi/Pomerel.dll"
 printf '%-58s %14s %14s %8s\n' "benchmark" "measured" "baseline" "ratio"
 for exe in "$BUILD_DIR"/bench/*.exe; do
     [ -e "$exe" ] || continue
@@ -15,8 +14,12 @@ for exe in "$BUILD_DIR"/bench/*.exe; do
     done
 done
 echo
-size=$(stat -c %s "$dll")
-awk -v s="$size" 'BEGIN { printf "Pomerel.dll (x86-ansi): %d bytes (%.1f KB; target 48 KB)\n", s, s / 1024 }'
-# mawk has no strtonum: the shell reads the hexadecimal sizes.
-i686-w64-mingw32-objdump -h "$dll" | awk 'NR > 4 && /^ +[0-9]/ { print $2, $3 }' |
-    while read -r section hex; do printf '  %-8s %6d bytes\n' "$section" "$((16#$hex))"; done
+for flavour in x86-ansi x86-unicode; do
+    dll="$BUILD_DIR/$flavour/Pomerel.dll"
+    [ -f "$dll" ] || continue
+    size=$(stat -c %s "$dll")
+    awk -v s="$size" -v f="$flavour" 'BEGIN { printf "Pomerel.dll (%s): %d bytes (%.1f KB; target 48 KB)\n", f, s, s / 1024 }'
+    # mawk has no strtonum: the shell reads the hexadecimal sizes.
+    i686-w64-mingw32-objdump -h "$dll" | awk 'NR > 4 && /^ +[0-9]/ { print $2, $3 }' |
+        while read -r section hex; do printf '  %-8s %6d bytes\n' "$section" "$((16#$hex))"; done
+done

@@ -1,6 +1,6 @@
 ; Shows the four message dialogs from a page and writes each answer to a file.
-Unicode false
-!addplugindir /x86-ansi "${PLUGIN_DIR}"
+Unicode ${UNICODE_INSTALLER}
+!addplugindir /${PLUGIN_FLAVOUR} "${PLUGIN_DIR}"
 Name "Pomerel dialogs"
 OutFile "${OUT_FILE}"
 RequestExecutionLevel user

@@ -1,7 +1,7 @@
 ; A custom page with two links: one writes a file, one goes on to the next
 ; page from inside its own click (the page, and the link, go away under it).
-Unicode false
-!addplugindir /x86-ansi "${PLUGIN_DIR}"
+Unicode ${UNICODE_INSTALLER}
+!addplugindir /${PLUGIN_FLAVOUR} "${PLUGIN_DIR}"
 !include nsDialogs.nsh
 Name "Pomerel link"
 OutFile "${OUT_FILE}"

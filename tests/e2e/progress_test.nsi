@@ -1,7 +1,7 @@
 ; The install page's progress bar painted by the plug-in while a few files
 ; are installed; a marker file and a pause let the test look mid-way.
-Unicode false
-!addplugindir /x86-ansi "${PLUGIN_DIR}"
+Unicode ${UNICODE_INSTALLER}
+!addplugindir /${PLUGIN_FLAVOUR} "${PLUGIN_DIR}"
 !include WinMessages.nsh
 Name "Pomerel progress"
 OutFile "${OUT_FILE}"

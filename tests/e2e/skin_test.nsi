@@ -1,6 +1,6 @@
 ; Skins the installer window and its Next and Cancel buttons, then runs to the end.
-Unicode false
-!addplugindir /x86-ansi "${PLUGIN_DIR}"
+Unicode ${UNICODE_INSTALLER}
+!addplugindir /${PLUGIN_FLAVOUR} "${PLUGIN_DIR}"
 Name "Pomerel skin"
 OutFile "${OUT_FILE}"
 RequestExecutionLevel user
@@ -32,7 +32,27 @@ FunctionEnd
 
 Function .onGUIInit
     Pomerel::DllInitalize
-    Push "${BACK_IMAGE}"
+    System::Call 'kernel32::GetACP() i .r0'
+    !insertmacro Report "codepage=$0"
+!if ${UNICODE_INSTALLER} == true
+    ; A background whose name the system code page cannot hold (U+80CC U+666F,
+    ; "background" in Chinese), reachable only through a UTF-16 path.
+    InitPluginsDir
+    IntFmt $2 "%c" 0x80CC
+    IntFmt $3 "%c" 0x666F
+    StrCpy $2 "$PLUGINSDIR\$2$3.bmp"
+    CopyFiles /SILENT "${BACK_IMAGE}" "$2"
+    StrCpy $3 missing
+    IfFileExists "$2" 0 +2
+        StrCpy $3 copied
+    !insertmacro Report "chinese=$3"
+    FileOpen $3 "${E2E_DIR}\path.txt" w
+    FileWriteUTF16LE $3 "$2"
+    FileClose $3
+!else
+    StrCpy $2 "${BACK_IMAGE}"
+!endif
+    Push "$2"
     Push $HWNDPARENT
     Pomerel::InitBkSkin
     Pop $0

@@ -13,6 +13,7 @@ exe=$(build_installer "$E2E_SRC/skin_test.nsi" -DBACK_IMAGE="$(winepath_w "$back
 result="$E2E_OUT/result.txt"
 field() { grep "^$1=" "$result" | tail -1 | cut -d= -f2- | tr -d '\r'; }
 xdotool mousemove 0 0
+# The Unicode installer's background has a Chinese file name, outside code page 1252.
 start_program "$exe"
 check "the installer window appears" wait_window "Pomerel skin Setup" 30 >/dev/null
 for _ in $(seq 50); do [ -n "$(field cancel)" ] && break; sleep 0.1; done
@@ -20,6 +21,11 @@ sleep 1
 read -r nl nt nr nb <<<"$(field next)"
 read -r cl ct cr cb <<<"$(field cancel)"
 expect_eq "InitBkSkin answers" sucess "$(field background)"
+expect_eq "system code page" 1252 "$(field codepage)"
+if [ "$E2E_FLAVOUR" = x86-unicode ]; then
+    expect_eq "the background file has a Chinese name" copied "$(field chinese)"
+    expect_eq "its name" "背景.bmp" "$(iconv -f UTF-16LE -t UTF-8 "$E2E_OUT/path.txt" | sed 's/.*\\//')"
+fi
 expect_eq "values below the calls are untouched" untouched "$(field stack)"
 screenshot skinned
 shot="$E2E_OUT/skinned.png"

@@ -1,6 +1,6 @@
 ; Pushes values, calls the plug-in, and writes what it pops to a file.
-Unicode false
-!addplugindir /x86-ansi "${PLUGIN_DIR}"
+Unicode ${UNICODE_INSTALLER}
+!addplugindir /${PLUGIN_FLAVOUR} "${PLUGIN_DIR}"
 Name "Pomerel stack"
 OutFile "${OUT_FILE}"
 RequestExecutionLevel user

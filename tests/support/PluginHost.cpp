@@ -1,11 +1,38 @@
 #include "support/PluginHost.h"
 #include <gtest/gtest.h>
 #include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
 
 typedef void(__cdecl* ExportFn)(HWND, int, char*, StackEntry**, ExtraParameters*);
 
-PluginHost::PluginHost(int stringSize_, const char* dllPath) : top(nullptr), stringSize(stringSize_) {
+static std::wstring Wide(const std::string& text) {
+    std::wstring out(text.size() + 1, L'\0');
+    int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, &out[0], (int)out.size());
+    out.resize(n > 0 ? n - 1 : 0);
+    return out;
+}
+
+static std::string Narrow(const WCHAR* text) {
+    int n = WideCharToMultiByte(CP_ACP, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string out(n > 0 ? n : 1, '\0');
+    if (n > 0) WideCharToMultiByte(CP_ACP, 0, text, -1, &out[0], n, nullptr, nullptr);
+    out.resize(strlen(out.c_str()));
+    return out;
+}
+
+std::string PluginHost::Text(const StackEntry* entry) const {
+    return unicode ? Narrow((const WCHAR*)entry->text) : std::string(entry->text);
+}
+
+bool PluginHost::UnicodeFlavour() {
+    const char* flavour = getenv("POMEREL_FLAVOUR");
+    return flavour && !strcmp(flavour, "x86-unicode");
+}
+
+PluginHost::PluginHost(int stringSize_, bool unicode_) : unicode(unicode_), top(nullptr), stringSize(stringSize_) {
     memset(variables, 0, sizeof(variables));
+    const char* dllPath = unicode ? POMEREL_UNICODE_DLL_PATH : POMEREL_DLL_PATH;
     module = LoadLibraryA(dllPath);
     EXPECT_NE(module, nullptr) << "cannot load " << dllPath << " error " << GetLastError();
 }
@@ -16,8 +43,13 @@ PluginHost::~PluginHost() {
 }
 
 void PluginHost::Push(const std::string& text) {
-    StackEntry* entry = (StackEntry*)GlobalAlloc(GPTR, stringSize + 8);
-    lstrcpynA(entry->text, text.c_str(), stringSize);
+    StackEntry* entry = (StackEntry*)GlobalAlloc(GPTR, stringSize * (unicode ? 2 : 1) + 8);
+    if (unicode) {
+        std::wstring wide = Wide(text);
+        lstrcpynW((WCHAR*)entry->text, wide.c_str(), stringSize);
+    } else {
+        lstrcpynA(entry->text, text.c_str(), stringSize);
+    }
     entry->next = top;
     top = entry;
 }
@@ -33,14 +65,14 @@ std::string PluginHost::Pop() {
     }
     StackEntry* entry = top;
     top = entry->next;
-    std::string text(entry->text);
+    std::string text = Text(entry);
     GlobalFree(entry);
     return text;
 }
 
 std::vector<std::string> PluginHost::Stack() const {
     std::vector<std::string> out;
-    for (StackEntry* e = top; e; e = e->next) out.push_back(e->text);
+    for (StackEntry* e = top; e; e = e->next) out.push_back(Text(e));
     return out;
 }
 

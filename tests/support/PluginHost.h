@@ -1,5 +1,9 @@
 // Loads the built Pomerel.dll and calls its exports as the installer does:
 // a stack of GlobalAlloc blocks, the plug-in frame, cdecl by plain name.
+// The build is the one POMEREL_FLAVOUR names ("x86-ansi", the default, or
+// "x86-unicode"); a Unicode host keeps UTF-16 entries of 8 + 2 x string size
+// bytes and converts the tests' texts with the system code page, as a
+// Unicode installer holds the same script texts.
 #pragma once
 #include <windows.h>
 #include <string>
@@ -8,7 +12,9 @@
 
 class PluginHost {
 public:
-    explicit PluginHost(int stringSize = 1024, const char* dllPath = POMEREL_DLL_PATH);
+    explicit PluginHost(int stringSize = 1024, bool unicode = UnicodeFlavour());
+    // Whether POMEREL_FLAVOUR asks for the Unicode build.
+    static bool UnicodeFlavour();
     ~PluginHost();
     PluginHost(const PluginHost&) = delete;
     PluginHost& operator=(const PluginHost&) = delete;
@@ -20,6 +26,8 @@ public:
     std::string Pop();  // "" and a test failure when the stack is empty
     std::vector<std::string> Stack() const;  // top first
     size_t Depth() const;
+    // An entry's text in the system code page.
+    std::string Text(const StackEntry* entry) const;
     void ClearStack();
 
     void Call(const char* name, HWND parent = nullptr, ExtraParameters* extra = nullptr);
@@ -28,6 +36,7 @@ public:
     FARPROC Proc(const char* name) const;
 
     HMODULE module;
+    bool unicode;
     StackEntry* top;
     int stringSize;
     char variables[1024 * 25];
