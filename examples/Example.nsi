@@ -3,10 +3,19 @@
 ; and a message dialog whose answer the script uses.
 ;
 ;   makensis Example.nsi                  (from the package's Examples\Pomerel)
+;   makensis -DUNICODE_INSTALLER=false -DPLUGIN_FLAVOUR=x86-ansi Example.nsi
 ;   makensis -DPLUGIN_DIR=... -DINCLUDE_DIR=... -DOUT_FILE=... Example.nsi
-Unicode false
+;
+; A Unicode installer (the default since NSIS 3.07) needs the x86-unicode
+; build, an 8-bit one the x86-ansi build.
+!ifndef UNICODE_INSTALLER
+    !define UNICODE_INSTALLER true
+!endif
+!ifndef PLUGIN_FLAVOUR
+    !define PLUGIN_FLAVOUR x86-unicode
+!endif
 !ifndef PLUGIN_DIR
-    !define PLUGIN_DIR "${__FILEDIR__}\..\..\Plugins\x86-ansi"
+    !define PLUGIN_DIR "${__FILEDIR__}\..\..\Plugins\${PLUGIN_FLAVOUR}"
 !endif
 !ifndef INCLUDE_DIR
     !define INCLUDE_DIR "${__FILEDIR__}\..\..\Include"
@@ -14,7 +23,8 @@ Unicode false
 !ifndef OUT_FILE
     !define OUT_FILE "PomerelExample.exe"
 !endif
-!addplugindir /x86-ansi "${PLUGIN_DIR}"
+Unicode ${UNICODE_INSTALLER}
+!addplugindir /${PLUGIN_FLAVOUR} "${PLUGIN_DIR}"
 !addincludedir "${INCLUDE_DIR}"
 
 !include "Pomerel.nsh"

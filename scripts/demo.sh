@@ -7,7 +7,7 @@ BUILD_DIR="$(cd "$1" && pwd)"
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 OUT="$BUILD_DIR/demo"
 rm -rf "$OUT"; mkdir -p "$OUT"
-makensis -V2 -DPLUGIN_DIR="$BUILD_DIR/x86-ansi" -DINCLUDE_DIR="$ROOT/Include" -DOUT_FILE="$OUT/PomerelExample.exe" \
+makensis -V2 -DPLUGIN_DIR="$BUILD_DIR/x86-unicode" -DINCLUDE_DIR="$ROOT/Include" -DOUT_FILE="$OUT/PomerelExample.exe" \
     "$ROOT/examples/Example.nsi" >"$OUT/makensis.log" 2>&1 || { cat "$OUT/makensis.log"; exit 1; }
 echo "built $OUT/PomerelExample.exe"
 

@@ -3,7 +3,9 @@
 # dialog answered with Enter, files installed, exit code 0.
 . "$(dirname "$0")/lib.sh" "$1" example
 exe="$E2E_OUT/PomerelExample.exe"
-makensis -V2 -DPLUGIN_DIR="$E2E_BUILD/x86-ansi" -DINCLUDE_DIR="$E2E_ROOT/Include" -DOUT_FILE="$exe" \
+unicode=false; [ "$E2E_FLAVOUR" = x86-unicode ] && unicode=true
+makensis -V2 -DPLUGIN_DIR="$E2E_BUILD/$E2E_FLAVOUR" -DPLUGIN_FLAVOUR="$E2E_FLAVOUR" -DUNICODE_INSTALLER=$unicode \
+    -DINCLUDE_DIR="$E2E_ROOT/Include" -DOUT_FILE="$exe" \
     "$E2E_ROOT/examples/Example.nsi" >"$E2E_OUT/makensis.log" 2>&1 || { cat "$E2E_OUT/makensis.log"; exit 1; }
 instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\PomerelExample')"
 rm -rf "$instdir"

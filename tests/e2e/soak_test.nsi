@@ -1,8 +1,8 @@
 ; A page with every kind of skinned control, for a long run of real input.
 ; Each click on the "sample" link appends the installer's GDI object count and
 ; heap use to samples.txt.
-Unicode false
-!addplugindir /x86-ansi "${PLUGIN_DIR}"
+Unicode ${UNICODE_INSTALLER}
+!addplugindir /${PLUGIN_FLAVOUR} "${PLUGIN_DIR}"
 !include nsDialogs.nsh
 !include WinMessages.nsh
 Name "Pomerel Soak"
