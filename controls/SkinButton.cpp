@@ -1,7 +1,6 @@
 #include "controls/SkinButton.h"
 #include <commctrl.h>
 #include "controls/ControlState.h"
-#include "controls/StateTracking.h"
 #include "core/ControlRegistry.h"
 #include "controls/WindowText.h"
 
@@ -10,7 +9,7 @@ using namespace Gdiplus::DllExports;
 const char* const SkinButton::TypeName = "Button";
 
 SkinButton::SkinButton(int autoDelete_)
-    : SkinWindow(autoDelete_), state(StateNormal), image(nullptr), useResourceImage(1) {
+    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1) {
     typeName = TypeName;
 }
 
@@ -84,70 +83,34 @@ void SkinButton::PaintCaption(HDC dc) {
 
 bool SkinButton::IsCursorInside() const { return ::IsCursorInside(hwnd); }
 
-LRESULT SkinButton::Repaint() {
-    HDC dc = GetDC(hwnd);
-    Paint(dc);
-    if (dc) ReleaseDC(hwnd, dc);
-    return 0;
-}
-
 LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result;
+    if (HandleShared(message, wParam, lParam, &result)) return result;
     switch (message) {
     case WM_SETFOCUS:
         Forward(message, wParam, lParam);
         state |= StateFocused;
         return Repaint();
-    case WM_KILLFOCUS:
-        Forward(message, wParam, lParam);
-        state &= ~StateFocused;
-        return Repaint();
-    case WM_ENABLE:
-        TrackEnable(&state, wParam);
-        return Repaint();
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        Paint(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
     case BM_SETSTATE:
         Forward(message, wParam, lParam);
         if (wParam) state |= StatePressed;
         else state &= ~StatePressed;
-        return Repaint();
-    case WM_MOUSEMOVE:
-        TrackMouseMove(hwnd, &state, wParam);
-        return Repaint();
-    case WM_LBUTTONDOWN:
-        SetCapture(hwnd);
-        SetFocus(hwnd);
-        state |= StatePressed;
-        Forward(message, wParam, lParam);
         return Repaint();
     case WM_LBUTTONUP: {
         // A release outside is not a click: the system procedure never sees it.
         HWND window = hwnd;
         if (IsCursorInside()) Forward(message, wParam, lParam);
         ReleaseCapture();
-        // The click's handler may have destroyed the button, and this object
-        // with it (a page change).
-        if (!IsWindow(window) || FindSkinWindow(window) != this) return 0;
+        if (!StillAttached(window)) return 0;
         return Repaint();
     }
     case WM_SETTEXT:
-    case BM_SETSTYLE: {
+    case BM_SETSTYLE:
         // The system procedure paints its own look at once for these (a new
         // caption such as "Install", a new default button): paint ours again.
-        LRESULT result = Forward(message, wParam, lParam);
+        result = Forward(message, wParam, lParam);
         Repaint();
         return result;
-    }
-    case WM_MOUSELEAVE:
-        state &= ~(StateHover | StatePressed);
-        return Repaint();
     default:
         return Forward(message, wParam, lParam);
     }

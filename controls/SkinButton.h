@@ -1,10 +1,10 @@
 // A push button painted from a five-frame sprite, its caption centred in white.
 #pragma once
-#include "core/SkinWindow.h"
+#include "controls/StateSkin.h"
 #include "core/ImageSource.h"
 #include "core/OwnedText.h"
 
-class SkinButton : public SkinWindow {
+class SkinButton : public StateSkin {
 public:
     static const char* const TypeName;
 
@@ -18,18 +18,14 @@ public:
     // File mode. 1 when the window exists (and, with attach, was taken over).
     int SetSkinFromFile(HWND window, const PluginChar* path, bool attach);
 
-    void Paint(HDC dc);
+    void Paint(HDC dc) override;
     void PaintStateImage(HDC dc, Gdiplus::GpImage* sprite);
     void PaintCaption(HDC dc);
     bool IsCursorInside() const;
 
-    unsigned state;
     OwnedText imagePath;
     ResourceImage* image;
     int useResourceImage;
-
-private:
-    LRESULT Repaint();
 };
 
 // The frame a state word paints: disabled 3, pressed 2, hover 1, focused 4, else 0.

@@ -1,12 +1,11 @@
 #include "controls/SkinLink.h"
 #include "controls/ControlState.h"
-#include "controls/StateTracking.h"
 #include "controls/WindowText.h"
 #include "core/ControlRegistry.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
-SkinLink::SkinLink(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal), extra(nullptr), clickFunction(0) {
+SkinLink::SkinLink(int autoDelete_) : StateSkin(autoDelete_), extra(nullptr), clickFunction(0) {
     typeName = "Link";
 }
 
@@ -37,15 +36,6 @@ void SkinLink::PaintText(HDC dc) {
     DrawWindowText(dc, hwnd, text, lstrlenW(text), layout, LinkColor(state));
 }
 
-LRESULT SkinLink::Repaint() {
-    HDC dc = GetDC(hwnd);
-    if (dc) {
-        PaintText(dc);
-        ReleaseDC(hwnd, dc);
-    }
-    return 0;
-}
-
 LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsCursorInside(hwnd)) {
         if (extra && extra->ExecuteCodeSegment && clickFunction) {
@@ -53,7 +43,7 @@ LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
             extra->ExecuteCodeSegment(clickFunction - 1, nullptr);
             // The script may have destroyed the window (a page change), and
             // with it this object: then nothing of it may be touched.
-            if (!IsWindow(window) || FindSkinWindow(window) != this) {
+            if (!StillAttached(window)) {
                 ReleaseCapture();
                 return 0;
             }
@@ -65,40 +55,14 @@ LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT result;
+    if (HandleShared(message, wParam, lParam, &result)) return result;
     switch (message) {
     case WM_SETFOCUS:
         state |= StateFocused;
         return Repaint();
-    case WM_KILLFOCUS:
-        Forward(message, wParam, lParam);
-        state &= ~StateFocused;
-        return Repaint();
-    case WM_ENABLE:
-        TrackEnable(&state, wParam);
-        return Repaint();
-    case WM_PAINT: {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        if (dc) PaintText(dc);
-        EndPaint(hwnd, &ps);
-        return 0;
-    }
-    case WM_ERASEBKGND:
-        return 1;
-    case WM_MOUSEMOVE:
-        TrackMouseMove(hwnd, &state, wParam);
-        return Repaint();
-    case WM_LBUTTONDOWN:
-        SetCapture(hwnd);
-        SetFocus(hwnd);
-        state |= StatePressed;
-        Forward(message, wParam, lParam);
-        return Repaint();
     case WM_LBUTTONUP:
         return ButtonUp(message, wParam, lParam);
-    case WM_MOUSELEAVE:
-        state &= ~(StateHover | StatePressed);
-        return Repaint();
     default:
         return Forward(message, wParam, lParam);
     }

@@ -1,11 +1,11 @@
 // A static text drawn as a hyperlink in state colours; a click runs a script
 // function through the installer's services.
 #pragma once
-#include "core/SkinWindow.h"
+#include "controls/StateSkin.h"
 #include "controls/WindowText.h"
 #include "plugin/PluginApi.h"
 
-class SkinLink : public SkinWindow {
+class SkinLink : public StateSkin {
 public:
     explicit SkinLink(int autoDelete);
     ~SkinLink() override;
@@ -13,13 +13,12 @@ public:
 
     void Attach(HWND window, ExtraParameters* extra, int clickFunction);
     void PaintText(HDC dc);
+    void Paint(HDC dc) override { PaintText(dc); }
 
-    unsigned state;
     ExtraParameters* extra;  // the host's, not owned
     int clickFunction;       // counted from 1; 0 is none
 
 private:
-    LRESULT Repaint();
     LRESULT ButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
 };
 

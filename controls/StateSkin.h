@@ -1,0 +1,24 @@
+// What the image button and the hyperlink share: the state word, a paint at
+// once after every change of it, and the mouse and focus messages they
+// handle alike.
+#pragma once
+#include "core/SkinWindow.h"
+
+class StateSkin : public SkinWindow {
+public:
+    explicit StateSkin(int autoDelete);
+    // The whole look, into any device context.
+    virtual void Paint(HDC dc) = 0;
+
+    unsigned state;
+
+protected:
+    // Paints through the window's own device context; answers 0.
+    LRESULT Repaint();
+    // True, with the message's answer in `result`, for the messages both
+    // controls handle the same way.
+    bool HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
+    // Still this window's object: a click's handler (a page change) may have
+    // destroyed the window, and this object with it.
+    bool StillAttached(HWND window) const;
+};
