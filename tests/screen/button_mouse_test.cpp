@@ -39,20 +39,33 @@ int ShownFrame(HWND button) {
     return -1;
 }
 
-TEST(ButtonMouse, FramesFollowTheMouseAndOnlyAReleaseInsideClicks) {
+// A skinned button on its own parent, painted once with the mouse away.
+struct SkinnedButton {
     TempDir dir;
-    dir.Write("sprite.bmp", SpriteBmp(80, 24, kFrames));
     PluginHost host;
-    host.Call("DllInitalize");
-    HWND parent = MakeParent();
-    HWND button = MakeChild(parent, "BUTTON", "Go", BS_PUSHBUTTON, 50, 50, 80, 30);
-    host.Args({HandleText(button), dir.File("sprite.bmp")});
-    host.Call("SetBtnSkin");
-    EXPECT_EQ(host.Depth(), 0u);
-    SetForegroundWindow(parent);
-    MoveMouse(10, 10);
-    InvalidateRect(button, nullptr, FALSE);
-    UpdateWindow(button);
+    HWND parent, button;
+    explicit SkinnedButton(const char* caption) {
+        dir.Write("sprite.bmp", SpriteBmp(80, 24, kFrames));
+        host.Call("DllInitalize");
+        parent = MakeParent();
+        button = MakeChild(parent, "BUTTON", caption, BS_PUSHBUTTON, 50, 50, 80, 30);
+        host.Args({HandleText(button), dir.File("sprite.bmp")});
+        host.Call("SetBtnSkin");
+        SetForegroundWindow(parent);
+        MoveMouse(10, 10);
+        InvalidateRect(button, nullptr, FALSE);
+        UpdateWindow(button);
+    }
+    ~SkinnedButton() {
+        DestroyWindow(parent);
+        host.Call("DllUnInitalize");
+    }
+};
+
+TEST(ButtonMouse, FramesFollowTheMouseAndOnlyAReleaseInsideClicks) {
+    SkinnedButton skinned("Go");
+    HWND button = skinned.button;
+    EXPECT_EQ(skinned.host.Depth(), 0u);
     EXPECT_EQ(ShownFrame(button), 0);
 
     POINT inside = WindowCentre(button);
@@ -94,25 +107,13 @@ TEST(ButtonMouse, FramesFollowTheMouseAndOnlyAReleaseInsideClicks) {
     EXPECT_EQ(ShownFrame(button), 1) << "hovered after the click";
     MoveMouse(outside.x, outside.y);
     EXPECT_EQ(ShownFrame(button), 4) << "focused after the click";
-
-    DestroyWindow(parent);
-    host.Call("DllUnInitalize");
 }
 
 TEST(ButtonMouse, ANewCaptionOrStyleKeepsTheSkin) {
     // The installer renames its Next button on the way ("Install", "Finish")
     // and moves the default style between buttons.
-    TempDir dir;
-    dir.Write("sprite.bmp", SpriteBmp(80, 24, kFrames));
-    PluginHost host;
-    host.Call("DllInitalize");
-    HWND parent = MakeParent();
-    HWND button = MakeChild(parent, "BUTTON", "Next", BS_PUSHBUTTON, 50, 50, 80, 30);
-    host.Args({HandleText(button), dir.File("sprite.bmp")});
-    host.Call("SetBtnSkin");
-    MoveMouse(10, 10);
-    InvalidateRect(button, nullptr, FALSE);
-    UpdateWindow(button);
+    SkinnedButton skinned("Next");
+    HWND button = skinned.button;
     ASSERT_EQ(ShownFrame(button), 0);
     SetWindowTextA(button, "Finish");
     EXPECT_EQ(ShownFrame(button), 0) << "after WM_SETTEXT";
@@ -122,8 +123,6 @@ TEST(ButtonMouse, ANewCaptionOrStyleKeepsTheSkin) {
     SendMessageA(button, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
     EXPECT_EQ(ShownFrame(button), 0) << "after BM_SETSTYLE";
     EXPECT_EQ(GetWindowLongA(button, GWL_STYLE) & 0x0F, BS_DEFPUSHBUTTON);
-    DestroyWindow(parent);
-    host.Call("DllUnInitalize");
 }
 
 }  // namespace
