@@ -51,8 +51,10 @@ std::vector<HWND> g_executedWindows;
 std::set<int> g_linkFunctions;  // every function address a link was given
 int __stdcall RecordExecute(int position, HWND window) {
     ++g_executed;
-    g_executedPositions.push_back(position);
-    g_executedWindows.push_back(window);
+    if (g_executedPositions.size() < 4096) {
+        g_executedPositions.push_back(position);
+        g_executedWindows.push_back(window);
+    }
     return 0;
 }
 
@@ -227,7 +229,10 @@ private:
         windows.erase(windows.begin() + i);
         windowKind.erase(h);
         originalProc.erase(h);
-        dead.push_back(h);
+        // A bounded list, so that the test's own bookkeeping does not show
+        // in the heap measure.
+        if (dead.size() < 64) dead.push_back(h);
+        else dead[rng.Below(64)] = h;
         AddWindow(kind);
     }
 
@@ -462,8 +467,8 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         fuzzer.ShutDown();
     }
     UnhookWindowsHookEx(g_hook);
-    printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d; script functions run: %d\n", (unsigned)heapBefore,
-           (unsigned)heapAfter, gdiBefore, gdiAfter, g_executed);
+    printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d; script functions run: %d; links made: %u\n",
+           (unsigned)heapBefore, (unsigned)heapAfter, gdiBefore, gdiAfter, g_executed, (unsigned)g_linkFunctions.size());
     EXPECT_LE(gdiAfter, gdiBefore + 2);
     // Losing as little as one small block per call would show.
     EXPECT_LT((long)heapAfter - (long)heapBefore, 64 * 1024);
