@@ -17,8 +17,8 @@ box_frame() {
 cross='line 3,2 8,7 line 8,2 3,7'
 bar='line 3,6 8,6'
 i=0
-for spec in "#2a6fc0 #ffffff" "#3d86d8 #cfe6ff" "#1c4f8f #7fb0e8" "#7f93aa #c4ccd6" "#2a6fc0 #ffffff"; do
-    set -- $spec
+for colours in "#2a6fc0 #ffffff" "#3d86d8 #cfe6ff" "#1c4f8f #7fb0e8" "#7f93aa #c4ccd6" "#2a6fc0 #ffffff"; do
+    set -- $colours
     box_frame "$1" "$2" "$cross" "$t/close$i.png"
     box_frame "$1" "$2" "$bar" "$t/min$i.png"
     i=$((i + 1))
