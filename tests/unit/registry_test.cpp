@@ -144,8 +144,11 @@ TEST_F(RegistryTest, UnInitalizeDestroysEveryObjectOnceInAscendingHandleOrder) {
 }
 
 TEST_F(RegistryTest, AnUnknownWindowsPaintIsValidatedSoItDoesNotRepeat) {
-    HWND hwnd = CreateWindowA("PomerelRecorder", "", WS_POPUP | WS_VISIBLE, 0, 0, 10, 10, nullptr, nullptr,
-                              GetModuleHandleA(nullptr), nullptr);
+    // Visible, so that it gets paints, but off the screen and never active:
+    // the input tests share the display.
+    HWND hwnd = CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, "PomerelRecorder", "", WS_POPUP, -60, -60, 10,
+                                10, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(hwnd, SW_SHOWNOACTIVATE);
     SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
     InvalidateRect(hwnd, nullptr, TRUE);
     int paints = 0;
