@@ -4,8 +4,6 @@
 #include "core/WindowCalls.h"
 #include "plugin/Globals.h"
 
-using namespace Gdiplus::DllExports;
-
 const char* const DialogSkin::TypeName = "DialogSkin";
 
 DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_) { typeName = TypeName; }
@@ -26,15 +24,7 @@ bool DialogSkin::Attach(HWND window, const PluginChar* path) {
 void DialogSkin::DrawBackground(HWND window, HDC dc) {
     // The whole window, frame included: on a framed window the image runs
     // past the client area's right and bottom edges.
-    RECT outer;
-    GetWindowRect(window, &outer);
-    Gdiplus::GpGraphics* graphics = nullptr;
-    GdipCreateFromHDC(dc, &graphics);
-    GpImage* image = LoadFileImage(imagePath.c_str());
-    if (graphics && image)
-        GdipDrawImageRectI(graphics, image, 0, 0, outer.right - outer.left, outer.bottom - outer.top);
-    if (image) GdipDisposeImage(image);
-    if (graphics) GdipDeleteGraphics(graphics);
+    DrawFileOverWindow(window, dc, imagePath.c_str());
 }
 
 LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -49,9 +39,9 @@ LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         return 1;
     case WM_LBUTTONDOWN:
-        // The system's move loop runs inside this call.
+        // The system's move loop runs inside this call; then the press goes on.
         SendMessageA(g_hwndParent, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-        return Forward(message, wParam, lParam);
+        [[fallthrough]];
     default:
         return Forward(message, wParam, lParam);
     }

@@ -119,11 +119,6 @@ void DrawFill(const SkinProgress& bar, HDC dc) {
     if (graphics) GdipDeleteGraphics(graphics);
 }
 
-static void ImageSize(Gdiplus::GpImage* image, UINT* width, UINT* height) {
-    if (GdipGetImageWidth(image, width) != Gdiplus::Ok) *width = 0;
-    if (GdipGetImageHeight(image, height) != Gdiplus::Ok) *height = 0;
-}
-
 void DrawBackgroundImage(const SkinProgress& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);

@@ -60,9 +60,8 @@ void SkinButton::PaintStateImage(HDC dc, GpImage* sprite) {
     if (!sprite) return;
     Gdiplus::GpGraphics* graphics = nullptr;
     GdipCreateFromHDC(dc, &graphics);
-    UINT width = 0, height = 0;
-    if (GdipGetImageWidth(sprite, &width) != Gdiplus::Ok) width = 0;
-    if (GdipGetImageHeight(sprite, &height) != Gdiplus::Ok) height = 0;
+    UINT width, height;
+    ImageSize(sprite, &width, &height);
     UINT frameHeight = height / 5;
     // A zero-sized source would make GDI+ draw nothing anyway.
     if (graphics && frameHeight && width)

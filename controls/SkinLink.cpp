@@ -11,11 +11,11 @@ SkinLink::SkinLink(int autoDelete_) : StateSkin(autoDelete_), extra(nullptr), cl
 
 SkinLink::~SkinLink() {}
 
-void SkinLink::Attach(HWND window, ExtraParameters* extra_, int clickFunction_) {
+bool SkinLink::Attach(HWND window, ExtraParameters* extra_, int clickFunction_) {
     hwnd = window;
     extra = extra_;
     clickFunction = clickFunction_;
-    HookWndProc();
+    return HookWndProc();
 }
 
 Gdiplus::ARGB LinkColor(unsigned s) {
@@ -77,6 +77,5 @@ POMEREL_EXPORT Link(POMEREL_EXPORT_PARAMS) {
     if (IsRegistered(window)) return;
     SkinLink* link = new SkinLink(1);
     if (!link) return;
-    link->Attach(window, extra, function);
-    if (!IsRegistered(window)) delete link;  // not taken over: nobody else would free it
+    if (!link->Attach(window, extra, function)) delete link;  // not taken over: nobody else would free it
 }

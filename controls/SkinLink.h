@@ -11,7 +11,8 @@ public:
     ~SkinLink() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    void Attach(HWND window, ExtraParameters* extra, int clickFunction);
+    // False, and nothing attached, when the window cannot be taken over.
+    bool Attach(HWND window, ExtraParameters* extra, int clickFunction);
     void PaintText(HDC dc);
     void Paint(HDC dc) override { PaintText(dc); }
 

@@ -12,25 +12,25 @@ SkinProgress::SkinProgress(int autoDelete_)
 
 SkinProgress::~SkinProgress() {}
 
-void SkinProgress::Attach(HWND window) {
+bool SkinProgress::Attach(HWND window) {
     SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_CLIPSIBLINGS);
-    HookWndProc();
+    return HookWndProc();
 }
 
-void SkinProgress::AttachDefault(HWND window) {
-    if (!IsWindow(window)) return;
+bool SkinProgress::AttachDefault(HWND window) {
+    if (!IsWindow(window)) return false;
     hwnd = window;
     look = DefaultLook;
-    Attach(window);
+    return Attach(window);
 }
 
-void SkinProgress::AttachImages(HWND window, const PluginChar* background, const PluginChar* fill) {
-    if (!IsWindow(window)) return;
+bool SkinProgress::AttachImages(HWND window, const PluginChar* background, const PluginChar* fill) {
+    if (!IsWindow(window)) return false;
     hwnd = window;
     look = ImageLook;
     backgroundFile.Set(background);
     fillFile.Set(fill);
-    Attach(window);
+    return Attach(window);
 }
 
 LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -64,11 +64,6 @@ LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-// An object whose window could not be taken over belongs to nobody.
-static void FreeIfNotAttached(SkinProgress* bar, HWND window) {
-    if (bar && !IsRegistered(window)) delete bar;
-}
-
 POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
     (void)hwndParent;
     Preamble(stringSize, variables, stackTop, extra);
@@ -76,8 +71,8 @@ POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
     if (!window || !IsWindow(window) || IsRegistered(window)) return;
     SkinProgress* bar = new SkinProgress(1);
     if (!bar) return;
-    bar->AttachDefault(window);
-    FreeIfNotAttached(bar, window);
+    // An object whose window could not be taken over belongs to nobody.
+    if (!bar->AttachDefault(window)) delete bar;
 }
 
 POMEREL_EXPORT SetProgressSkin(POMEREL_EXPORT_PARAMS) {
@@ -92,6 +87,5 @@ POMEREL_EXPORT SetProgressSkin(POMEREL_EXPORT_PARAMS) {
     if (IsRegistered(window)) return;
     SkinProgress* bar = new SkinProgress(1);
     if (!bar) return;
-    bar->AttachImages(window, background, fill);
-    FreeIfNotAttached(bar, window);
+    if (!bar->AttachImages(window, background, fill)) delete bar;
 }

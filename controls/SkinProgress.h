@@ -12,8 +12,9 @@ public:
     ~SkinProgress() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    void AttachDefault(HWND window);
-    void AttachImages(HWND window, const PluginChar* backgroundFile, const PluginChar* fillFile);
+    // False, and nothing attached, when the window cannot be taken over.
+    bool AttachDefault(HWND window);
+    bool AttachImages(HWND window, const PluginChar* backgroundFile, const PluginChar* fillFile);
 
     int minimum;
     int maximum;
@@ -23,5 +24,5 @@ public:
     ProgressLook look;
 
 private:
-    void Attach(HWND window);
+    bool Attach(HWND window);
 };

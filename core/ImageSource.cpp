@@ -19,6 +19,25 @@ GpImage* LoadFileImage(const PluginChar* path) {
     return image;
 }
 
+void ImageSize(GpImage* image, UINT* width, UINT* height) {
+    if (GdipGetImageWidth(image, width) != Gdiplus::Ok) *width = 0;
+    if (GdipGetImageHeight(image, height) != Gdiplus::Ok) *height = 0;
+}
+
+void DrawFileOverWindow(HWND window, HDC dc, const PluginChar* path) {
+    RECT outer;
+    GetWindowRect(window, &outer);
+    // Read again at every paint.
+    GpImage* image = LoadFileImage(path);
+    if (!image) return;
+    Gdiplus::GpGraphics* graphics = nullptr;
+    if (GdipCreateFromHDC(dc, &graphics) == Gdiplus::Ok) {
+        GdipDrawImageRectI(graphics, image, 0, 0, outer.right - outer.left, outer.bottom - outer.top);
+        GdipDeleteGraphics(graphics);
+    }
+    GdipDisposeImage(image);
+}
+
 ResourceImage::~ResourceImage() {
     if (image) GdipDisposeImage(image);
     if (stream) stream->Release();  // frees the memory block too

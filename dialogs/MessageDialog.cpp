@@ -36,15 +36,6 @@ BOOL MessageDialog::OnInitDialog(HWND window) {
 }
 
 void MessageDialog::DrawBackground(HWND window, HDC dc) {
-    RECT r;
-    GetWindowRect(window, &r);
-    // Read again at every paint; a missing file simply paints nothing.
-    GpImage* image = LoadFileImage(backgroundFile.c_str());
-    if (!image) return;
-    Gdiplus::GpGraphics* graphics = nullptr;
-    if (GdipCreateFromHDC(dc, &graphics) == Gdiplus::Ok) {
-        GdipDrawImageRectI(graphics, image, 0, 0, r.right - r.left, r.bottom - r.top);
-        GdipDeleteGraphics(graphics);
-    }
-    GdipDisposeImage(image);
+    // Without border or caption the outer size is the client size.
+    DrawFileOverWindow(window, dc, backgroundFile.c_str());
 }
