@@ -1,4 +1,5 @@
 // The export that gives an installer window its background.
+#include <new>
 #include "controls/DialogSkin.h"
 #include "core/ControlRegistry.h"
 #include "plugin/Globals.h"
@@ -32,7 +33,7 @@ POMEREL_EXPORT InitBkSkin(POMEREL_EXPORT_PARAMS) {
         PushString(PLUGIN_TEXT("sucess"));
         return;
     }
-    DialogSkin* skin = new DialogSkin(1);
+    DialogSkin* skin = new (std::nothrow) DialogSkin(1);
     if (!skin) {
         PushString(PLUGIN_TEXT("error"));
         return;

@@ -1,4 +1,5 @@
 // The export that turns a push button into an image button (file mode).
+#include <new>
 #include "controls/SkinButton.h"
 #include "core/ControlRegistry.h"
 #include "plugin/Preamble.h"
@@ -17,7 +18,7 @@ POMEREL_EXPORT SetBtnSkin(POMEREL_EXPORT_PARAMS) {
             static_cast<SkinButton*>(held)->SetSkinFromFile(window, path, false);
         return;
     }
-    SkinButton* button = new SkinButton(1);
+    SkinButton* button = new (std::nothrow) SkinButton(1);
     if (!button) return;
     // Never registered, so nothing else would ever release it.
     if (!button->SetSkinFromFile(window, path, true)) delete button;

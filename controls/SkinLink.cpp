@@ -1,3 +1,4 @@
+#include <new>
 #include "controls/SkinLink.h"
 #include "controls/ControlState.h"
 #include "controls/WindowText.h"
@@ -75,7 +76,7 @@ POMEREL_EXPORT Link(POMEREL_EXPORT_PARAMS) {
     if (!window || !IsWindow(window)) return;
     int function = PopInt();
     if (IsRegistered(window)) return;
-    SkinLink* link = new SkinLink(1);
+    SkinLink* link = new (std::nothrow) SkinLink(1);
     if (!link) return;
     if (!link->Attach(window, extra, function)) delete link;  // not taken over: nobody else would free it
 }

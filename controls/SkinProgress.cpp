@@ -1,3 +1,4 @@
+#include <new>
 #include "controls/SkinProgress.h"
 #include <commctrl.h>
 #include "controls/ProgressPainting.h"
@@ -69,7 +70,7 @@ POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
     if (!window || !IsWindow(window) || IsRegistered(window)) return;
-    SkinProgress* bar = new SkinProgress(1);
+    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
     if (!bar) return;
     // An object whose window could not be taken over belongs to nobody.
     if (!bar->AttachDefault(window)) delete bar;
@@ -85,7 +86,7 @@ POMEREL_EXPORT SetProgressSkin(POMEREL_EXPORT_PARAMS) {
     PopStringN(fill, TEXT_ROOM(fill));
     PopStringN(background, TEXT_ROOM(background));
     if (IsRegistered(window)) return;
-    SkinProgress* bar = new SkinProgress(1);
+    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
     if (!bar) return;
     if (!bar->AttachImages(window, background, fill)) delete bar;
 }

@@ -14,8 +14,6 @@ LRESULT StateSkin::Repaint() {
     return 0;
 }
 
-bool StateSkin::StillAttached(HWND window) const { return IsWindow(window) && FindSkinWindow(window) == this; }
-
 bool StateSkin::HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
     switch (message) {
     case WM_KILLFOCUS:

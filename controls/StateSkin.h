@@ -18,7 +18,4 @@ protected:
     // True, with the message's answer in `result`, for the messages both
     // controls handle the same way.
     bool HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
-    // Still this window's object: a click's handler (a page change) may have
-    // destroyed the window, and this object with it.
-    bool StillAttached(HWND window) const;
 };

@@ -1,3 +1,4 @@
+#include <new>
 #include "core/ImageSource.h"
 #include <string.h>
 #include "plugin/Globals.h"
@@ -67,7 +68,7 @@ int LoadResourceImage(int id, const char* type, ResourceImage** out) {
         FreeResource(loaded);
         return 0;
     }
-    ResourceImage* result = new ResourceImage;
+    ResourceImage* result = new (std::nothrow) ResourceImage;
     if (!result) {
         stream->Release();
         FreeResource(loaded);

@@ -1,3 +1,4 @@
+#include <new>
 #include "core/OwnedText.h"
 #include <string.h>
 
@@ -7,7 +8,7 @@ void OwnedText::Set(const PluginChar* value) {
     size_t length = 0;
     if (value)
         while (value[length]) ++length;
-    PluginChar* copy = new PluginChar[length + 1];
+    PluginChar* copy = new (std::nothrow) PluginChar[length + 1];
     if (!copy) return;  // out of memory: keep the old text
     if (length) memcpy(copy, value, length * sizeof(PluginChar));
     copy[length] = 0;

@@ -14,6 +14,9 @@ SkinWindow::~SkinWindow() {
 
 bool SkinWindow::IsKind(const char* tag) const { return strcmp(typeName, tag) == 0; }
 
+// Reads nothing of the object itself: `this` may be freed, and is only compared.
+bool SkinWindow::StillAttached(HWND window) const { return IsWindow(window) && FindSkinWindow(window) == this; }
+
 LRESULT SkinWindow::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
 
 LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {

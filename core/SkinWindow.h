@@ -15,6 +15,11 @@ public:
     // Whether this object was made by the class whose tag this is; the
     // exports use it to leave other kinds of control alone.
     bool IsKind(const char* tag) const;
+    // Still this window's object. Anything that can run other code (a
+    // forwarded message, a SendMessage, a script function, a dialog) may
+    // destroy the window and this object with it: after such a call, touch
+    // nothing of the object unless this holds for the handle kept before it.
+    bool StillAttached(HWND window) const;
 
     HWND hwnd;
     WNDPROC prevWndProc;

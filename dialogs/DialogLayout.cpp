@@ -1,3 +1,4 @@
+#include <new>
 #include "dialogs/DialogLayout.h"
 #include <string.h>
 #include "controls/SkinButton.h"
@@ -19,7 +20,7 @@ static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
 
 // The button deletes itself with its window once it has taken it over.
 static void SkinFromResource(HWND control, int resourceId) {
-    SkinButton* button = new SkinButton(1);
+    SkinButton* button = new (std::nothrow) SkinButton(1);
     if (button && !button->SetSkinFromResource(control, resourceId)) delete button;
 }
 
@@ -45,7 +46,7 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     HWND detail = Place(window, IdDetail, 90, 92, 200, 36, TRUE);
     if (look.detailLine) {
         SetScriptText(detail, dialog.detailText.c_str());
-        SkinLabel* label = detail ? new SkinLabel(1) : nullptr;
+        SkinLabel* label = detail ? new (std::nothrow) SkinLabel(1) : nullptr;
         if (label) label->Attach(detail);
     } else {
         ShowWindow(detail, SW_HIDE);
