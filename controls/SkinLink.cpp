@@ -35,26 +35,23 @@ void SkinLink::PaintText(HDC dc) {
 LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
     // A click is a press on this link and a release at a point inside it.
     HWND window = hwnd;
-    bool click = pressedHere && IsReleaseInside(window, lParam);
+    bool click = pressedHere && IsReleaseInside(window, lParam), gone = false;
     pressedHere = false;
     if (click) {
+        // The script, and the release the static gets after it, may destroy
+        // the window (a page change) and this object with it: then nothing
+        // of it may be touched.
         if (extra && extra->ExecuteCodeSegment && clickFunction) {
             extra->ExecuteCodeSegment(clickFunction - 1, nullptr);
-            // The script may have destroyed the window (a page change), and
-            // with it this object: then nothing of it may be touched.
-            if (!StillAttached(window)) {
-                ReleaseCapture();
-                return 0;
-            }
+            gone = !StillAttached(window);
         }
-        Forward(message, wParam, lParam);
-        if (!StillAttached(window)) {
-            ReleaseCapture();
-            return 0;
+        if (!gone) {
+            Forward(message, wParam, lParam);
+            gone = !StillAttached(window);
         }
     }
     ReleaseCapture();
-    return Repaint();
+    return gone ? 0 : Repaint();
 }
 
 LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
