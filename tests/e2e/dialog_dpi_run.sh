@@ -9,20 +9,9 @@ exe=$(build_installer "$E2E_SRC/dialog_dpi_test.nsi" -DBG="$(winepath_w "$E2E_OU
 if [ "$E2E_FLAVOUR" = x86-ansi ]; then LC_ALL=zh_CN.UTF-8 start_program "$exe"; else start_program "$exe"; fi
 helper="$E2E_BUILD/tests/window_rects.exe"
 
-# Pixels of the background colour inside a rectangle "X Y W H" of the dialog.
-uncovered() {
-    local x y w h; read -r x y w h _ <<<"$2"
-    convert "$E2E_OUT/$1.png" -crop "${w}x${h}+$((260 + x))+$((240 + y))" -depth 8 txt:- |
-        grep -c "($bg)"
-}
-
-# Rows of a rectangle of the dialog holding pixels that AWK-TEST picks (r, g, b):
-# the ink height of a line of text, which follows its font's size.
-ink_rows() {
-    local x y w h; read -r x y w h _ <<<"$2"
-    convert "$E2E_OUT/$1.png" -crop "${w}x${h}+$((260 + x))+$((240 + y))" -depth 8 txt:- |
-        awk -F'[,:() ]+' "NR > 1 { r = \$3; g = \$4; b = \$5; if ($3) rows[\$2] = 1 } END { print length(rows) }"
-}
+# Inside a rectangle "X Y W H" of the dialog, which sits at (260, 240).
+on_dialog() { local x y w h; read -r x y w h _ <<<"$1"; echo "$((260 + x)) $((240 + y)) $w $h"; }
+uncovered() { count_pixels "$E2E_OUT/$1.png" "$(on_dialog "$2")" "r == 0 && g == 160 && b == 0"; }
 at_least() { [ "$2" -ge "$1" ]; }
 
 # At 96 DPI the layout is 12,12,138,24 and so on; these are the same at 1.5 x.
@@ -40,9 +29,10 @@ while read -r name icon iconRect; do
     expect_eq "$name: message line" "135 104 300 36" "$(line 1005 | cut -d' ' -f1-4)"
     expect_eq "$name: detail line" "135 138 300 54" "$(line 1006 | cut -d' ' -f1-4)"
     # A 12 pixel font inks at most 12 rows; at 1.5 x, 18 pixels, about 16.
-    title=$(ink_rows "$name" "$(line 1001)" 'r > 200 && g > 200 && b > 200')
-    message=$(ink_rows "$name" "$(line 1005)" 'r > 180 && g < 100 && b < 100')
-    detail=$(ink_rows "$name" "$(line 1006)" 'r < 60 && g < 60 && b < 60')
+    shot="$E2E_OUT/$name.png"
+    title=$(ink_rows "$shot" "$(on_dialog "$(line 1001)")" 'r > 200 && g > 200 && b > 200')
+    message=$(ink_rows "$shot" "$(on_dialog "$(line 1005)")" 'r > 180 && g < 100 && b < 100')
+    detail=$(ink_rows "$shot" "$(on_dialog "$(line 1006)")" 'r < 60 && g < 60 && b < 60')
     check "$name: fonts at 18 pixels (ink rows: title $title, message $message, detail $detail)" \
         eval 'at_least 14 $title && at_least 14 $message && at_least 14 $detail'
     expect_eq "$name: close box" "461 21 18 15" "$(line 1003 | cut -d' ' -f1-4)"
