@@ -26,12 +26,13 @@ for title in "Plain missing" "Plain empty" "Plain text"; do
     import -window root "$shot" 2>/dev/null
     white=$(count_pixels "$shot" "347 418 120 50" 'r == 255 && g == 255 && b == 255')
     title_ink=$(ink_rows "$shot" "356 300 138 24" 'r < 100 && g < 100 && b < 100')
+    title_light=$(count_pixels "$shot" "356 300 138 24" 'r > 200 && g > 200 && b > 200')
     message_ink=$(ink_rows "$shot" "434 357 200 24" 'r > 180 && g < 100 && b < 100')
     detail_ink=$(ink_rows "$shot" "434 380 200 36" 'r < 60 && g < 60 && b < 60')
     blue=$(count_pixels "$shot" "482 431 85 30" 'b > r + 60')
     expect_eq "$title: the body is a plain white fill" $((120 * 50)) "$white"
-    check "$title: a dark title, a red message, a black detail (ink rows $title_ink, $message_ink, $detail_ink)" \
-        eval '[ "$title_ink" -ge 8 ] && [ "$message_ink" -ge 8 ] && [ "$detail_ink" -ge 8 ]'
+    check "$title: a dark title on light, a red message, a black detail (ink rows $title_ink, $message_ink, $detail_ink)" \
+        eval '[ "$title_ink" -ge 8 ] && [ "$title_light" -gt 2000 ] && [ "$message_ink" -ge 8 ] && [ "$detail_ink" -ge 8 ]'
     check "$title: the left button keeps its sprite ($blue blue pixels)" [ "$blue" -gt 1500 ]
     xdotool key Escape
 done
