@@ -25,6 +25,12 @@ while read -r name icon iconRect; do
     line() { grep "^$1=" "$rects" 2>/dev/null | cut -d= -f2- | tr -d '\r'; }
     expect_eq "$name: the screen's DPI" 144 "$(line dpi)"
     expect_eq "$name: 503 x 287, centred on 1024 x 768" "260 240 503 287" "$(line 0)"
+    # The region: from (2, 2) to (503, 287), which a rounded rectangle ends a
+    # pixel short of, as at 96 DPI; corners rounded by a 6 x 6 ellipse.
+    expect_eq "$name: the region's box" "2 2 502 286" "$(line region)"
+    corners="$(uncovered "$name" "1 1 1 1") $(uncovered "$name" "2 2 1 1") $(uncovered "$name" "3 3 1 1")"
+    corners="$corners $(uncovered "$name" "1 140 1 1") $(uncovered "$name" "2 140 1 1")"
+    expect_eq "$name: rounded corner and edge (background at 1,1 2,2 3,3 1,140 2,140)" "0 0 1 0 1" "$corners"
     expect_eq "$name: title" "18 18 207 36" "$(line 1001 | cut -d' ' -f1-4)"
     expect_eq "$name: message line" "135 104 300 36" "$(line 1005 | cut -d' ' -f1-4)"
     expect_eq "$name: detail line" "135 138 300 54" "$(line 1006 | cut -d' ' -f1-4)"

@@ -1,7 +1,7 @@
 // Prints where a dialog and its controls are, read from another process:
-// "0=X Y W H" for the dialog in screen coordinates, then "ID=X Y W H FONT"
-// for each control relative to the dialog's corner, FONT being the height
-// of the control's font (lfHeight), "dpi=N" for the screen, and
+// "0=X Y W H" for the dialog in screen coordinates, then "ID=X Y W H" for
+// each control relative to the dialog's corner, "region=L T R B" for the box
+// of the window's region, "dpi=N" for the screen, and
 // "focus=ID default=ID" for the dialog's thread.
 //   window_rects.exe TITLE OUTFILE ID...
 #include <windows.h>
@@ -22,12 +22,13 @@ int wmain(int argc, WCHAR** argv) {
         HWND control = GetDlgItem(dialog, id);
         RECT c = {0, 0, 0, 0};
         GetWindowRect(control, &c);
-        LOGFONTW font = {};
-        HFONT handle = (HFONT)SendMessageW(control, WM_GETFONT, 0, 0);
-        if (handle) GetObjectW(handle, sizeof(font), &font);
-        fprintf(out, "%d=%ld %ld %ld %ld %ld\n", id, c.left - d.left, c.top - d.top, c.right - c.left,
-                c.bottom - c.top, font.lfHeight);
+        fprintf(out, "%d=%ld %ld %ld %ld\n", id, c.left - d.left, c.top - d.top, c.right - c.left, c.bottom - c.top);
     }
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    RECT box = {0, 0, 0, 0};
+    if (GetWindowRgn(dialog, region) != ERROR) GetRgnBox(region, &box);
+    DeleteObject(region);
+    fprintf(out, "region=%ld %ld %ld %ld\n", box.left, box.top, box.right, box.bottom);
     HDC screen = GetDC(nullptr);
     fprintf(out, "dpi=%d\n", GetDeviceCaps(screen, LOGPIXELSY));
     ReleaseDC(nullptr, screen);
