@@ -18,7 +18,9 @@ focus() {
 }
 
 # number, the keys, the answer
+declare -A want what
 while read -r number keys answer; do
+    want[$number]=$answer what[$number]=$keys
     if ! wait_window "^Keys $number\$" 30 >/dev/null; then
         echo "FAIL - dialog $number not shown"; E2E_FAILS=$((E2E_FAILS + 1)); continue
     fi
@@ -29,16 +31,15 @@ while read -r number keys answer; do
         order="$(focus 4)"
         for _ in 1 2 3; do xdotool key Tab; sleep 0.2; order="$order, $(focus 4)"; done
         expect_eq "fresh, then Tab three times (focus, default id)" "1007 1007, 1008 1007, 1003 1007, 1007 1007" "$order"
-    else
-        xdotool key --delay 150 ${keys//,/ }
+        keys=space  # the Tabs are pressed
     fi
-    [ "$number" = 4 ] && xdotool key space
+    xdotool key --delay 150 ${keys//,/ }
     sleep 0.3
 done <<'KEYS'
 1 space OK
 2 Return OK
 3 Tab,space CANCEL
-4 - OK
+4 Tab,Tab,Tab,space OK
 5 Tab,Return CANCEL
 6 Tab,Tab,Return CANCEL
 7 Escape CANCEL
@@ -47,12 +48,7 @@ KEYS
 wait_program "$E2E_PID" 60; rc=$?
 expect_eq "installer exit code" 0 "$rc"
 answers() { tr -d '\r' <"$E2E_OUT/answers.txt" 2>/dev/null | grep "^$1=" | cut -d= -f2; }
-expect_eq "Space on a fresh dialog" OK "$(answers 1)"
-expect_eq "Enter on a fresh dialog" OK "$(answers 2)"
-expect_eq "Tab, Space: the right button" CANCEL "$(answers 3)"
-expect_eq "Tab three times, Space: back on the left button" OK "$(answers 4)"
-expect_eq "Tab, Enter: the focused right button is the default" CANCEL "$(answers 5)"
-expect_eq "Tab twice, Enter: the close box" CANCEL "$(answers 6)"
-expect_eq "Esc" CANCEL "$(answers 7)"
-expect_eq "Alt+F4" CANCEL "$(answers 8)"
+for number in 1 2 3 4 5 6 7 8; do
+    expect_eq "dialog $number, keys ${what[$number]}" "${want[$number]}" "$(answers $number)"
+done
 finish
