@@ -26,16 +26,19 @@ struct Measure {
     float width;
     WCHAR* scratch;
 
-    Gdiplus::RectF Box(const WCHAR* s, int n) const {
-        Gdiplus::RectF room(0, 0, 1e6f, 1e6f), box(0, 0, 0, 0);
-        GdipMeasureString(graphics, s, n, font, &room, format, &box, nullptr, nullptr);
-        return box;
+    // Lines GDI+ itself makes of s[0, n) at the width, and the height of one.
+    int Lines(const WCHAR* s, int n, float* lineHeight) const {
+        Gdiplus::RectF room(0, 0, width, 1e6f), box(0, 0, 0, 0);
+        INT lines = 0;
+        GdipMeasureString(graphics, s, n, font, &room, format, &box, nullptr, &lines);
+        if (lineHeight) *lineHeight = box.Height;
+        return lines;
     }
-    // s[0, k), then `tail` unless it is 0, fits one line.
+    // s[0, k), then `tail` unless it is 0, stays on one line.
     bool Fits(const WCHAR* s, int k, WCHAR tail) const {
         memcpy(scratch, s, k * sizeof(WCHAR));
         scratch[k] = tail;
-        return Box(scratch, k + (tail != 0)).Width <= width;
+        return Lines(scratch, k + (tail != 0), nullptr) <= 1;
     }
     // The most units of s[0, n) that fit, most often all of them.
     int Longest(const WCHAR* s, int n, WCHAR tail) const {
@@ -55,10 +58,10 @@ bool IsSeparator(WCHAR c) { return c == '\\' || c == '/'; }
 }  // namespace
 
 int FitStaticText(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font, Gdiplus::GpStringFormat* format,
-                  const WCHAR* text, int length, float width, float height, WCHAR* out) {
+                  const WCHAR* text, int length, float width, float height, WCHAR* out, float* lineHeight) {
     Measure m = {graphics, font, format, width, out};
-    float lineHeight = m.Box(L"Ag", 2).Height;
-    int lines = lineHeight > 0 ? (int)(height / lineHeight) : 1;
+    m.Lines(L"Ag", 2, lineHeight);
+    int lines = *lineHeight > 0 ? (int)(height / *lineHeight) : 1;
     if (lines < 1) lines = 1;
     if (lines > 32) lines = 32;  // each line adds at most one unit to `out`
     int written = 0, pos = 0;
@@ -66,7 +69,7 @@ int FitStaticText(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font, Gdiplus:
         int end = pos;
         while (end < length && text[end] != '\n') ++end;
         m.scratch = out + written;
-        int n = end - pos, take = m.Longest(text + pos, n, 0), next;
+        int n = end - pos - (end > pos && text[end - 1] == '\r'), take = m.Longest(text + pos, n, 0), next;
         if (take == n) {
             next = end + 1;
         } else {
@@ -113,19 +116,31 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
     GdipCreateFromHDC(dc, &graphics);
     Gdiplus::RectF rect(0, 0, layout.width, layout.height);
     Gdiplus::GpStringFormat* format = nullptr;
-    // A static's lines are laid out here; GDI+ only draws them.
-    GdipCreateStringFormat(layout.staticText ? Gdiplus::StringFormatFlagsNoWrap : 0, LANG_NEUTRAL, &format);
+    // A static's lines are laid out here, each short enough not to wrap.
+    // (Wine's GDI+ draws only the first line of a text without wrapping.)
+    GdipCreateStringFormat(0, LANG_NEUTRAL, &format);
     GdipSetStringFormatAlign(format, layout.align);
     GdipSetStringFormatHotkeyPrefix(format, prefix);
     if (layout.centreLines) GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
     Gdiplus::GpSolidFill* brush = nullptr;
     GdipCreateSolidFill(color, &brush);
     if (graphics && font && format && length) {
-        if (layout.staticText) {
-            length = FitStaticText(graphics, font, format, text, length, layout.width, layout.height, lines);
-            text = lines;
+        if (!layout.staticText) {
+            GdipDrawString(graphics, text, length, font, &rect, format, (Gdiplus::GpBrush*)brush);
+        } else {
+            // Line by line: Wine's GDI+ counts a line feed's width when it
+            // wraps, and would break lines that fit.
+            float lineHeight;
+            int n = FitStaticText(graphics, font, format, text, length, layout.width, layout.height, lines,
+                                  &lineHeight);
+            for (int at = 0; at < n; ++at) {
+                int end = at;
+                while (end < n && lines[end] != '\n') ++end;
+                GdipDrawString(graphics, lines + at, end - at, font, &rect, format, (Gdiplus::GpBrush*)brush);
+                rect.Y += lineHeight;
+                at = end;
+            }
         }
-        GdipDrawString(graphics, text, length, font, &rect, format, (Gdiplus::GpBrush*)brush);
     }
     if (brush) GdipDeleteBrush((Gdiplus::GpBrush*)brush);
     if (format) GdipDeleteStringFormat(format);

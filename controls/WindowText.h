@@ -25,9 +25,10 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
                     Gdiplus::ARGB color);
 
 // The lines of `text` as a static's layout draws them, joined by line feeds,
-// into `out` (room for `length` + 40 units); answers the units written.
+// into `out` (room for `length` + 40 units); answers the units written, and
+// the height of one line.
 int FitStaticText(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font, Gdiplus::GpStringFormat* format,
-                  const WCHAR* text, int length, float width, float height, WCHAR* out);
+                  const WCHAR* text, int length, float width, float height, WCHAR* out, float* lineHeight);
 
 // After a new text: the parent repaints the control's rectangle (the skinned
 // page or window beneath it), then the control paints itself over that.

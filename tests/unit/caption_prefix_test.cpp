@@ -27,7 +27,7 @@ void Reference(const Dib& dib, HFONT font, const wchar_t* text, bool centred, Gd
     Gdiplus::GpFont* gpFont = nullptr;
     GdipCreateFontFromLogfontA(dib.dc, &description, &gpFont);
     Gdiplus::GpStringFormat* format = nullptr;
-    GdipCreateStringFormat(centred ? 0 : Gdiplus::StringFormatFlagsNoWrap, LANG_NEUTRAL, &format);
+    GdipCreateStringFormat(0, LANG_NEUTRAL, &format);
     if (centred) {
         GdipSetStringFormatAlign(format, Gdiplus::StringAlignmentCenter);
         GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
