@@ -67,37 +67,25 @@ void SkinButton::PaintStateImage(HDC dc, GpImage* sprite) {
     GetClientRect(hwnd, &client);
     // A zero-sized source would make GDI+ draw nothing anyway.
     if (graphics && frameHeight && width) {
-        int top = ButtonFrame(state) * frameHeight;
-        if (width == (UINT)client.right && frameHeight == (UINT)client.bottom) {
-            GdipDrawImagePointRectI(graphics, sprite, 0, 0, 0, top, width, frameHeight, Gdiplus::UnitPixel);
-        } else {
-            // Any other size is stretched over the whole button. Nearest
-            // neighbour samples only the frame itself: no blend with the next
-            // frame, no half-transparent edge. The target starts a fraction
-            // of a pixel early: GDI+ (Wine's, measured) leaves a first row
-            // transparent when its inverse scale lands just above the frame.
-            const float early = 1 / 64.f;
-            GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
-            GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
-            GdipDrawImageRectRect(graphics, sprite, -early, -early, client.right + early, client.bottom + early, 0,
-                                  (float)top, (float)width, (float)frameHeight, Gdiplus::UnitPixel, nullptr, nullptr,
-                                  nullptr);
-        }
+        // A frame of the button's size is copied as it is. Any other size is
+        // stretched over the whole button: nearest neighbour samples only the
+        // frame itself (no blend with the next frame, no half-transparent
+        // edge), and the target starts a fraction of a pixel early because
+        // GDI+ (Wine's, measured) leaves a first row transparent when its
+        // inverse scale lands just above the frame.
+        float early = width == (UINT)client.right && frameHeight == (UINT)client.bottom ? 0 : 1 / 64.f;
+        GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
+        GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
+        GdipDrawImageRectRect(graphics, sprite, -early, -early, client.right + early, client.bottom + early, 0,
+                              (float)(ButtonFrame(state) * frameHeight), (float)width, (float)frameHeight,
+                              Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
     }
     if (graphics) GdipDeleteGraphics(graphics);
 }
 
 void SkinButton::PaintCaption(HDC dc) {
-    HWND window = hwnd;
-    WCHAR text[256] = {0};
-    GetWindowTextW(window, text, 256);
-    // The text request runs whatever procedure the window has: it may be gone.
-    if (!StillAttached(window)) return;
-    RECT client;
-    GetClientRect(window, &client);
-    TextLayout layout = {(float)(client.right - client.left), (float)(client.bottom - client.top),
-                         Gdiplus::StringAlignmentCenter, true, false};
-    DrawWindowText(dc, window, text, lstrlenW(text), layout, 0xFFFFFFFF);
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentCenter, true, false};
+    DrawControlText(this, dc, 256, false, layout, 0xFFFFFFFF);
 }
 
 bool SkinButton::IsCursorInside() const { return ::IsCursorInside(hwnd); }

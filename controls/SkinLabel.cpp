@@ -14,18 +14,10 @@ void SkinLabel::Attach(HWND window) {
 }
 
 void SkinLabel::PaintText(HDC dc) {
-    HWND window = hwnd;
-    WCHAR text[1024] = {0};
-    GetWindowTextW(window, text, 1024);
-    // The text request runs whatever procedure the window has: it may be gone.
-    if (!StillAttached(window)) return;
-    RECT r;
-    GetWindowRect(window, &r);
     COLORREF color = GetTextColor(dc);
     Gdiplus::ARGB argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-    TextLayout layout = {(float)(r.right - r.left), (float)(r.bottom - r.top), Gdiplus::StringAlignmentNear, false,
-                         true};
-    DrawWindowText(dc, window, text, -1, layout, argb);
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true};
+    DrawControlText(this, dc, 1024, true, layout, argb);
 }
 
 LRESULT SkinLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

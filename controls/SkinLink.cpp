@@ -28,16 +28,8 @@ Gdiplus::ARGB LinkColor(unsigned s) {
 }
 
 void SkinLink::PaintText(HDC dc) {
-    HWND window = hwnd;
-    WCHAR text[256] = {0};
-    GetWindowTextW(window, text, 256);
-    // The text request runs whatever procedure the window has: it may be gone.
-    if (!StillAttached(window)) return;
-    RECT client;
-    GetClientRect(window, &client);
-    TextLayout layout = {(float)(client.right - client.left), (float)(client.bottom - client.top),
-                         Gdiplus::StringAlignmentNear, false, true};
-    DrawWindowText(dc, window, text, lstrlenW(text), layout, LinkColor(state));
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true};
+    DrawControlText(this, dc, 256, false, layout, LinkColor(state));
 }
 
 LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -148,6 +148,21 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
     if (graphics) GdipDeleteGraphics(graphics);
 }
 
+void DrawControlText(const SkinWindow* control, HDC dc, int room, bool windowSize, TextLayout layout,
+                     Gdiplus::ARGB color) {
+    HWND window = control->hwnd;
+    WCHAR text[1024] = {0};
+    GetWindowTextW(window, text, room);
+    // The text request runs whatever procedure the window has: it may be gone.
+    if (!control->StillAttached(window)) return;
+    RECT r;
+    if (windowSize) GetWindowRect(window, &r);
+    else GetClientRect(window, &r);
+    layout.width = (float)(r.right - r.left);
+    layout.height = (float)(r.bottom - r.top);
+    DrawWindowText(dc, window, text, -1, layout, color);
+}
+
 void RepaintBeneath(HWND window) {
     HWND parent = GetParent(window);
     RECT r;

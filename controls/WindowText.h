@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include <gdiplus.h>
+#include "core/SkinWindow.h"
 
 Gdiplus::GpFont* CreateWindowFont(HDC dc, HWND hwnd);
 
@@ -23,6 +24,13 @@ struct TextLayout {
 // may run other code.
 void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const TextLayout& layout,
                     Gdiplus::ARGB color);
+
+// A control's own text (at most room - 1 units, room <= 1024) drawn in the
+// layout at the size of its client area, or of its window with
+// `windowSize`. Draws nothing when the text request destroyed the window,
+// and touches nothing of the control after that request.
+void DrawControlText(const SkinWindow* control, HDC dc, int room, bool windowSize, TextLayout layout,
+                     Gdiplus::ARGB color);
 
 // The lines of `text` as a static's layout draws them, joined by line feeds,
 // into `out` (room for `length` + 40 units); answers the units written, and

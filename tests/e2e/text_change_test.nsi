@@ -1,5 +1,6 @@
 ; A skinned page with links: one relabelled with WM_SETTEXT beside one made
-; with that text, a long sentence and a long path in small boxes.
+; with that text, a long sentence and a long path in small boxes, and the
+; path's first folder alone.
 Unicode ${UNICODE_INSTALLER}
 !addplugindir /${PLUGIN_FLAVOUR} "${PLUGIN_DIR}"
 !include nsDialogs.nsh
@@ -57,7 +58,9 @@ Function TextPage
     Pop $relabel
     ${NSD_CreateLabel} 190 20 150 16 "Read the notes"
     Pop $2
-    ${NSD_CreateLabel} 10 60 200 34 "Setup will install the program into the following folder. To install in a different folder, click Browse and select another folder."
+    ${NSD_CreateLabel} 10 60 110 34 "C:\Users\Someone\"
+    Pop $5
+    ${NSD_CreateLabel} 10 110 200 34 "Setup will install the program into the following folder. To install in a different folder, click Browse and select another folder."
     Pop $3
     ${NSD_CreateLabel} 230 60 110 34 "C:\Users\Someone\AppData\Local\PomerelExample\setup.exe"
     Pop $4
@@ -65,11 +68,13 @@ Function TextPage
     !insertmacro MakeLink $2
     !insertmacro MakeLink $3
     !insertmacro MakeLink $4
+    !insertmacro MakeLink $5
     FileOpen $9 "${E2E_DIR}\rects.tmp" w
     !insertmacro WriteRect relabelled $relabel
     !insertmacro WriteRect fresh $2
     !insertmacro WriteRect sentence $3
     !insertmacro WriteRect path $4
+    !insertmacro WriteRect folder $5
     FileClose $9
     Rename "${E2E_DIR}\rects.tmp" "${E2E_DIR}\rects.txt"
     ${NSD_CreateTimer} OnTimer 200

@@ -1,7 +1,7 @@
 #!/bin/bash
 # Links on a skinned nsDialogs page: one relabelled with WM_SETTEXT reads,
 # pixel for pixel, as one made with that text; a long sentence wraps at its
-# words and a long path at its separators, and no line is cut through.
+# words and a long path after a separator, and no line is cut through.
 . "$(dirname "$0")/lib.sh" "$1" text_change
 back="$E2E_OUT/back.bmp"
 # Rows of one colour each, so the page beneath both links is the same.
@@ -53,6 +53,15 @@ for name in sentence path; do
     check "the $name wraps onto further lines ($bands)" test "$bands" -ge 2
     check "no line of the $name is cut at the bottom (last ink row $last of 34)" test "$last" -lt 29
 done
+# The path's first line is its first folders, whole: it reads as a link of
+# those alone (both at the same height of the page, whose rows are uniform;
+# the 13 rows of one line of its font).
+read -r l t r b <<<"$(rect path)"
+convert "$E2E_OUT/after.png" -crop "$((r - l))x13+$l+$t" +repage "$E2E_OUT/path-line.png"
+read -r l t r b <<<"$(rect folder)"
+convert "$E2E_OUT/after.png" -crop "$((r - l))x13+$l+$t" +repage "$E2E_OUT/folder-line.png"
+diff=$(compare -metric AE "$E2E_OUT/path-line.png" "$E2E_OUT/folder-line.png" null: 2>&1)
+expect_eq "the path breaks after a separator: its first line reads as \"C:\\Users\\Someone\\\" (pixels differing)" 0 "$diff"
 xdotool key Return
 wait_program "$E2E_PID" 30; rc=$?
 expect_eq "installer exit code" 0 "$rc"
