@@ -33,7 +33,7 @@ target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 
 set(POMEREL_BOTH_BUILDS
   dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
   screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
-  screen/button_mouse_test screen/link_click_test)
+  screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test)
 
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)

@@ -13,14 +13,10 @@ DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_), stockLook(fal
 DialogSkin::~DialogSkin() {}
 
 bool DialogSkin::Attach(HWND window, const PluginChar* path) {
-    // A window left subclassed, or named by another handle value: a second
-    // attach would make UIWndProc its own previous procedure.
-    if (HasSkinProcedure(window)) return false;
     hwnd = window;
     imagePath.Set(path);
-    RegisterSkinWindow(window, this);
-    prevWndProc = (WNDPROC)SetWindowProcedure(window, UIWndProc);
-    return true;
+    // False for a window of another process, which cannot be subclassed.
+    return Subclass();
 }
 
 bool DialogSkin::DrawBackground(HWND window, HDC dc) {

@@ -32,7 +32,7 @@ int DialogScale(int pixels) {
 
 BOOL MessageDialog::OnInitDialog(HWND window) {
     hwnd = window;
-    DialogRegistry[(UINT_PTR)window] = this;
+    RegisterDialog(window, this);
     // Beside an installer whose own controls grow with the DPI.
     int width = DialogScale(DialogWidth), height = DialogScale(DialogHeight);
     // The primary screen only: the work area and the owner's monitor do not count.

@@ -112,6 +112,16 @@ public:
         registered.clear();
     }
 
+    // Every window painted once, as stock or skinned: a window handed back to
+    // its own procedure paints again, and the system makes what a window
+    // needs to paint (surfaces, cached device contexts) only then.
+    void PaintAll() {
+        RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        for (HWND w : windows)
+            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+    }
+
     // Handles that a script could hold: live, dead and never valid.
     Value HandleValue() {
         int pick = rng.Below(10);
@@ -289,8 +299,15 @@ private:
         return GetWindowLongA(w, GWL_WNDPROC);  // not one of ours: never subclassed by the test
     }
 
+    // A window of this process: one of another process (a value that names
+    // the desktop, say) cannot be subclassed.
+    static bool OwnWindow(unsigned h) {
+        DWORD process = 0;
+        return IsWindow((HWND)(UINT_PTR)h) && GetWindowThreadProcessId((HWND)(UINT_PTR)h, &process) &&
+               process == GetCurrentProcessId();
+    }
     // Would a new object of the plug-in be able to take this window over?
-    bool CanAttach(unsigned h) { return IsWindow((HWND)(UINT_PTR)h) && !IsOurs(h) && !registered.count(h); }
+    bool CanAttach(unsigned h) { return OwnWindow(h) && !IsOurs(h) && !registered.count(h); }
 
     Expected Model(const char* name, const std::vector<Value>& stack, bool* dialog) {
         size_t d = stack.size();
@@ -307,7 +324,7 @@ private:
             if (text(1).empty() || !IsWindow((HWND)(UINT_PTR)h)) return {taken, {"error"}};
             auto it = registered.find(h);
             if (it != registered.end()) return {taken, {it->second == KindBackground ? "sucess" : "error"}};
-            if (IsOurs(h)) return {taken, {"error"}};
+            if (IsOurs(h) || !OwnWindow(h)) return {taken, {"error"}};
             registered[h] = KindBackground;
             return {taken, {"sucess"}};
         }
@@ -456,12 +473,12 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         Fuzzer fuzzer(seed, host, dir);
         fuzzer.Run(count / 2);
         host.ClearStack();
-        Pump();
+        fuzzer.PaintAll();
         heapBefore = HeapBytesInUse();
         gdiBefore = GdiObjectCount();
         fuzzer.Run(count - count / 2);
         host.ClearStack();
-        Pump();
+        fuzzer.PaintAll();
         heapAfter = HeapBytesInUse();
         gdiAfter = GdiObjectCount();
         fuzzer.ShutDown();
