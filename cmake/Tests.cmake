@@ -46,7 +46,7 @@ function(pomerel_test_folder folder link_core lock)
       target_link_libraries(${target} PRIVATE pomerel_core)
     endif()
     target_link_options(${target} PRIVATE -static)
-    add_dependencies(${target} Pomerel PomerelUnicode)
+    add_dependencies(${target} ${POMEREL_DLLS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set(props TIMEOUT 120)
     if(lock)
@@ -70,11 +70,19 @@ pomerel_test_folder(unit TRUE FALSE)
 pomerel_test_folder(dll FALSE FALSE)
 pomerel_test_folder(screen FALSE TRUE)
 
+# Installers that exist to catch a use of freed memory run against the test
+# builds whose freed memory faults at once.
+set(POMEREL_E2E_POISON page_change_test)
+
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(script ${E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   # Each installer is built twice: 8-bit against x86-ansi, Unicode against x86-unicode.
-  foreach(flavour ansi unicode)
+  set(flavours ansi unicode)
+  if(name IN_LIST POMEREL_E2E_POISON)
+    set(flavours ansi-poison unicode-poison)
+  endif()
+  foreach(flavour ${flavours})
     add_test(NAME e2e.${name}.${flavour} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e.${name}.${flavour} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300
       ENVIRONMENT POMEREL_FLAVOUR=x86-${flavour})
