@@ -38,10 +38,15 @@ LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
         return 1;
-    case WM_LBUTTONDOWN:
-        // The system's move loop runs inside this call; then the press goes on.
+    case WM_LBUTTONDOWN: {
+        // The system's move loop runs inside this call and dispatches
+        // messages: a timer of the page may change the page meanwhile, and
+        // this window and object go with it.
+        HWND window = hwnd;
         SendMessageA(g_hwndParent, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-        [[fallthrough]];
+        if (!StillAttached(window)) return 0;
+        return Forward(message, wParam, lParam);
+    }
     default:
         return Forward(message, wParam, lParam);
     }
