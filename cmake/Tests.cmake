@@ -35,6 +35,10 @@ set(POMEREL_BOTH_BUILDS
   screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
   screen/button_mouse_test screen/link_click_test)
 
+# Black-box tests that also run against the test builds whose freed memory
+# faults at once (x86-ansi-poison, x86-unicode-poison).
+set(POMEREL_POISON_BUILDS screen/random_input_test)
+
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
   foreach(src ${sources})
@@ -62,6 +66,14 @@ function(pomerel_test_folder folder link_core lock)
       gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX .unicode
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         PROPERTIES ${props} ENVIRONMENT POMEREL_FLAVOUR=x86-unicode)
+    endif()
+    # And against the test builds whose freed memory faults at once.
+    if("${folder}/${name}" IN_LIST POMEREL_POISON_BUILDS)
+      foreach(flavour ansi unicode)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX .${flavour}-poison
+          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+          PROPERTIES ${props} ENVIRONMENT POMEREL_FLAVOUR=x86-${flavour}-poison)
+      endforeach()
     endif()
   endforeach()
 endfunction()
