@@ -14,8 +14,9 @@ bool DialogSkin::Attach(HWND window, const PluginChar* path) {
     // A window left subclassed, or named by another handle value: a second
     // attach would make UIWndProc its own previous procedure.
     if (HasSkinProcedure(window)) return false;
+    // A background without its image would answer "sucess" and show nothing.
+    if (!imagePath.Set(path)) return false;
     hwnd = window;
-    imagePath.Set(path);
     RegisterSkinWindow(window, this);
     prevWndProc = (WNDPROC)SetWindowProcedure(window, UIWndProc);
     return true;
