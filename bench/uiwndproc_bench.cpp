@@ -66,7 +66,7 @@ int main() {
         double ratio = skinned / direct;
         if (count == 1) firstRatio = ratio;
         else if (count == 10000)
-            printf("BENCH\tratio at 10000 windows against ratio at 1 (want < 1.5)\t%.3f\t%.3f\tx\n", ratio, firstRatio);
+            printf("BENCH\tratio at 10000 windows against ratio at 1 (want < 1.2)\t%.3f\t%.3f\tx\n", ratio, firstRatio);
     }
     ClearRegistry();
     SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)DefWindowProcA);

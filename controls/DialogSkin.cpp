@@ -11,15 +11,11 @@ DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_) { typeName = T
 DialogSkin::~DialogSkin() {}
 
 bool DialogSkin::Attach(HWND window, const PluginChar* path) {
-    // A window left subclassed, or named by another handle value: a second
-    // attach would make UIWndProc its own previous procedure.
-    if (HasSkinProcedure(window)) return false;
     // A background without its image would answer "sucess" and show nothing.
     if (!imagePath.Set(path)) return false;
     hwnd = window;
-    RegisterSkinWindow(window, this);
-    prevWndProc = (WNDPROC)SetWindowProcedure(window, UIWndProc);
-    return true;
+    // False for a window of another process, which cannot be subclassed.
+    return Subclass();
 }
 
 void DialogSkin::DrawBackground(HWND window, HDC dc) {

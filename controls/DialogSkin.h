@@ -12,7 +12,8 @@ public:
     ~DialogSkin() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Registers, then subclasses. The caller has checked the window.
+    // Registers, then subclasses; false, and nothing attached, when either
+    // cannot be done. The caller has checked that the window exists.
     bool Attach(HWND window, const PluginChar* path);
     void DrawBackground(HWND window, HDC dc);
 

@@ -7,10 +7,9 @@ SkinLabel::SkinLabel(int autoDelete_) : SkinWindow(autoDelete_) { typeName = "La
 
 SkinLabel::~SkinLabel() {}
 
-void SkinLabel::Attach(HWND window) {
+bool SkinLabel::Attach(HWND window) {
     hwnd = window;
-    prevWndProc = (WNDPROC)SetWindowProcedure(window, UIWndProc);
-    RegisterSkinWindow(window, this);
+    return Subclass();
 }
 
 void SkinLabel::PaintText(HDC dc) {

@@ -8,8 +8,9 @@ public:
     explicit SkinLabel(int autoDelete);
     ~SkinLabel() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // Subclasses first, then registers; the dialogs pass only their own controls.
-    void Attach(HWND window);
+    // Registers, then subclasses; false, and nothing attached, when either
+    // cannot be done. The dialogs pass only their own controls.
+    bool Attach(HWND window);
     // The text into any device context, in that context's text colour.
     void PaintText(HDC dc);
 };

@@ -1,14 +1,82 @@
 #include "core/ControlRegistry.h"
+#include "core/Lock.h"
 
-bool IsRegistered(HWND hwnd) { return ControlRegistry.count((UINT_PTR)hwnd) != 0; }
+namespace {
+// The last window looked up: a run of messages for one window skips the
+// tree. Read and written under the lock like the map, and emptied by every
+// change, so it never names an object the map no longer holds.
+UINT_PTR g_lastHandle = 0;
+SkinWindow* g_lastObject = nullptr;
+bool g_lastValid = false;
 
-SkinWindow* FindSkinWindow(HWND hwnd) {
+// Under the lock: removes the entry if it holds `object` (any object when
+// `anyObject`).
+bool Erase(HWND hwnd, SkinWindow* object, bool anyObject) {
+    g_lastValid = false;
     ControlMap::iterator it = ControlRegistry.find((UINT_PTR)hwnd);
-    return it == ControlRegistry.end() ? nullptr : it->second;
+    if (it == ControlRegistry.end() || (!anyObject && it->second != object)) return false;
+    ControlRegistry.erase(it);
+    return true;
+}
+}  // namespace
+
+bool LookUpSkinWindow(HWND hwnd, SkinWindow** object) {
+    UINT_PTR key = (UINT_PTR)hwnd;
+    Locked locked(RegistryLock);
+    if (!g_lastValid || g_lastHandle != key) {
+        ControlMap::iterator it = ControlRegistry.find(key);
+        if (it == ControlRegistry.end()) return false;
+        g_lastHandle = key;
+        g_lastObject = it->second;
+        g_lastValid = true;
+    }
+    *object = g_lastObject;
+    return true;
 }
 
-void RegisterSkinWindow(HWND hwnd, SkinWindow* object) { ControlRegistry[(UINT_PTR)hwnd] = object; }
+bool IsRegistered(HWND hwnd) {
+    SkinWindow* object;
+    return LookUpSkinWindow(hwnd, &object);
+}
 
-void UnregisterSkinWindow(HWND hwnd) { ControlRegistry.erase((UINT_PTR)hwnd); }
+SkinWindow* FindSkinWindow(HWND hwnd) {
+    SkinWindow* object;
+    return LookUpSkinWindow(hwnd, &object) ? object : nullptr;
+}
 
-void ClearRegistry() { ControlRegistry.clear(); }
+bool AddSkinWindow(HWND hwnd, SkinWindow* object) {
+    Locked locked(RegistryLock);
+    g_lastValid = false;
+    return ControlRegistry.insert(ControlMap::value_type((UINT_PTR)hwnd, object)).second;
+}
+
+void RegisterSkinWindow(HWND hwnd, SkinWindow* object) {
+    Locked locked(RegistryLock);
+    g_lastValid = false;
+    ControlRegistry.insert(ControlMap::value_type((UINT_PTR)hwnd, object)).first->second = object;
+}
+
+void UnregisterSkinWindow(HWND hwnd) {
+    Locked locked(RegistryLock);
+    Erase(hwnd, nullptr, true);
+}
+
+bool RemoveSkinWindow(HWND hwnd, SkinWindow* object) {
+    Locked locked(RegistryLock);
+    return Erase(hwnd, object, false);
+}
+
+void ClearRegistry() {
+    Locked locked(RegistryLock);
+    g_lastValid = false;
+    ControlRegistry.clear();
+}
+
+bool NextSkinWindow(UINT_PTR from, HWND* hwnd, SkinWindow** object) {
+    Locked locked(RegistryLock);
+    ControlMap::iterator it = ControlRegistry.lower_bound(from);
+    if (it == ControlRegistry.end()) return false;
+    *hwnd = (HWND)it->first;
+    *object = it->second;
+    return true;
+}

@@ -1,4 +1,5 @@
-// Every skinned window's object, keyed by window handle.
+// Every skinned window's object, keyed by window handle. Safe from any thread:
+// each operation takes RegistryLock for itself alone.
 #pragma once
 #include <windows.h>
 #include <map>
@@ -11,6 +12,17 @@ extern ControlMap ControlRegistry;
 
 bool IsRegistered(HWND hwnd);
 SkinWindow* FindSkinWindow(HWND hwnd);
+// Whether there is an entry, and its object (which may be null).
+bool LookUpSkinWindow(HWND hwnd, SkinWindow** object);
+// Makes the entry, or replaces the object of the one there.
 void RegisterSkinWindow(HWND hwnd, SkinWindow* object);
+// Makes the entry only when the handle has none: two threads attaching to the
+// same window cannot both win.
+bool AddSkinWindow(HWND hwnd, SkinWindow* object);
 void UnregisterSkinWindow(HWND hwnd);
+// Removes the entry only while it still holds this object.
+bool RemoveSkinWindow(HWND hwnd, SkinWindow* object);
 void ClearRegistry();
+// The entry with the smallest handle at or above `from`, for walks that must
+// not hold the lock while they act on each entry.
+bool NextSkinWindow(UINT_PTR from, HWND* hwnd, SkinWindow** object);

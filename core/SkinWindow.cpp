@@ -31,11 +31,22 @@ bool SkinWindow::HookWndProc() {
         DebugLog("HookWndProc\xBE\xE4\xB1\xFA\xCE\xAA\xBF\xD5\xA3\xA1\n");
         return false;
     }
-    // Already ours (left subclassed by DllUnInitalize, or named by another
-    // handle value): subclassing again would make UIWndProc its own previous
-    // procedure and every forwarded message would recurse.
-    if (HasSkinProcedure(hwnd)) return false;
-    prevWndProc = (WNDPROC)SetWindowProcedure(hwnd, UIWndProc);
-    RegisterSkinWindow(hwnd, this);
+    return Subclass();
+}
+
+bool SkinWindow::Subclass() {
+    // Ours already under another handle value (or with an entry): a second
+    // attach would make UIWndProc its own previous procedure.
+    if (HasSkinProcedure(hwnd) || !AddSkinWindow(hwnd, this)) return false;
+    // Known before the swap: the window's own thread may forward through it
+    // the moment UIWndProc is in place.
+    prevWndProc = (WNDPROC)GetWindowProcedure(hwnd);
+    WNDPROC previous = (WNDPROC)SetWindowProcedure(hwnd, UIWndProc);
+    if (!previous) {
+        RemoveSkinWindow(hwnd, this);
+        prevWndProc = nullptr;
+        return false;
+    }
+    prevWndProc = previous;
     return true;
 }

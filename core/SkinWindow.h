@@ -8,9 +8,10 @@ public:
     virtual ~SkinWindow();
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
 
-    // Subclasses hwnd with UIWndProc and registers this object. False, and
-    // nothing attached, when there is no window or it is subclassed already;
-    // the caller then still owns the object.
+    // Registers this object for hwnd, then subclasses it with UIWndProc. False,
+    // and nothing attached, when there is no window, the window is skinned
+    // already, or the system refuses the subclass (a window of another
+    // process); the caller then still owns the object.
     bool HookWndProc();
     // Whether this object was made by the class whose tag this is; the
     // exports use it to leave other kinds of control alone.
@@ -27,6 +28,10 @@ public:
     const char* typeName;
 
 protected:
+    // HookWndProc without its check and log: entered first, so that the
+    // window's first message through UIWndProc finds it, and taken out again
+    // when the subclass fails.
+    bool Subclass();
     LRESULT Forward(UINT message, WPARAM wParam, LPARAM lParam);
 };
 

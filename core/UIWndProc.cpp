@@ -2,12 +2,13 @@
 #include "core/SkinWindow.h"
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
+#include "core/SkinRelease.h"
 #include "core/WindowCalls.h"
 
 LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!IsWindow(hwnd)) return 0;
-    ControlMap::iterator entry = ControlRegistry.find((UINT_PTR)hwnd);
-    if (entry == ControlRegistry.end()) {
+    SkinWindow* object;
+    if (!LookUpSkinWindow(hwnd, &object)) {
+        if (!IsWindow(hwnd)) return 0;
         char text[128] = {0};
         // "UIWndProc没有找到%d窗口\n" in code page 936
         wsprintfA(text, "UIWndProc\xC3\xBB\xD3\xD0\xD5\xD2\xB5\xBD%d\xB4\xB0\xBF\xDA\n", (int)(INT_PTR)hwnd);
@@ -16,13 +17,15 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         if (message == WM_PAINT) ValidateRect(hwnd, nullptr);
         return 0;
     }
-    SkinWindow* object = entry->second;
     if (!object) return 0;
     if (message == WM_NCDESTROY) {
         WNDPROC previous = object->prevWndProc;
-        ControlRegistry.erase(entry);
-        if (object->autoDelete) delete object;
+        if (RemoveSkinWindow(hwnd, object) && object->autoDelete) delete object;
         return CallPreviousProcedure(previous, hwnd, message, wParam, lParam);
+    }
+    if (message == ReleaseMessage() && message) {
+        if ((SkinWindow*)lParam == object) ReleaseSkinWindow(hwnd, object);
+        return 0;
     }
     return object->WindowProc(message, wParam, lParam);
 }

@@ -1,4 +1,5 @@
-// Every running message dialog, keyed by its window handle.
+// Every running message dialog, keyed by its window handle. Dialogs run on
+// whichever thread calls their export, so each operation takes RegistryLock.
 #pragma once
 #include <windows.h>
 #include <map>
@@ -7,3 +8,9 @@ class MessageDialog;
 
 typedef std::map<UINT_PTR, MessageDialog*> DialogMap;
 extern DialogMap DialogRegistry;
+
+// Makes the entry, or replaces the dialog of the one there.
+void RegisterDialog(HWND window, MessageDialog* dialog);
+MessageDialog* FindDialog(HWND window);
+// Removes the entry and answers the dialog it held (null when none).
+MessageDialog* UnregisterDialog(HWND window);

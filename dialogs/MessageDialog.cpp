@@ -24,7 +24,7 @@ INT_PTR MessageDialog::DoModal() {
 
 BOOL MessageDialog::OnInitDialog(HWND window) {
     hwnd = window;
-    DialogRegistry[(UINT_PTR)window] = this;
+    RegisterDialog(window, this);
     // The primary screen only: the work area and the owner's monitor do not count.
     int x = (GetSystemMetrics(SM_CXSCREEN) - DialogWidth) / 2;
     int y = (GetSystemMetrics(SM_CYSCREEN) - DialogHeight) / 2;

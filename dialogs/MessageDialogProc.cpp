@@ -2,11 +2,6 @@
 #include "dialogs/MessageDialog.h"
 #include "dialogs/DialogRegistry.h"
 
-static MessageDialog* FindDialog(HWND window) {
-    DialogMap::iterator entry = DialogRegistry.find((UINT_PTR)window);
-    return entry == DialogRegistry.end() ? nullptr : entry->second;
-}
-
 static INT_PTR OnCommand(HWND window, int id) {
     switch (id) {
     case IDOK:
@@ -59,12 +54,8 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
         ReleaseIconBitmaps(window);
         return 0;
     case WM_NCDESTROY: {
-        DialogMap::iterator entry = DialogRegistry.find((UINT_PTR)window);
-        if (entry != DialogRegistry.end() && entry->second) {
-            MessageDialog* dialog = entry->second;
-            DialogRegistry.erase(entry);
-            if (dialog->autoDelete) delete dialog;
-        }
+        MessageDialog* dialog = UnregisterDialog(window);
+        if (dialog && dialog->autoDelete) delete dialog;
         return 0;
     }
     case WM_INITDIALOG: {

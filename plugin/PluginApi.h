@@ -12,8 +12,27 @@ struct StackEntry {
 // Answer 0 to every message from the host; being registered is what matters.
 typedef UINT_PTR (__cdecl* PluginCallback)(int message);
 
-// The host's execution flags; the plug-in never looks inside.
-struct ExecFlags;
+// The host's execution flags, one int each, in the host's order. Only
+// plugin_api_version is read: it says which services the record below has.
+struct ExecFlags {
+    int autoclose;
+    int all_user_var;
+    int exec_error;
+    int abort;
+    int exec_reboot;
+    int reboot_called;
+    int XXX_cur_insttype;
+    int plugin_api_version;  // offset 28
+    int silent;
+    int instdir_error;
+    int rtl;
+    int errlvl;
+    int alter_reg_view;
+    int status_update;
+};
+
+// The first interface version with RegisterPluginCallback (major 1, minor 0).
+const int PluginApiVersion1 = 0x00010000;
 
 // The record of services that the host hands to every call (x86 layout).
 struct ExtraParameters {

@@ -5,10 +5,17 @@
 // windows call into this module long after the export returned.
 static UINT_PTR __cdecl StayLoaded(int) { return 0; }
 
-void Preamble(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra) {
+void RecordCall(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra) {
     g_stringSize = stringSize;
     g_stackTop = stackTop;
     g_variables = variables;
-    if (extra && extra->RegisterPluginCallback)
+    // Older hosts have no such entry: the record ends before it.
+    if (extra && extra->execFlags && extra->execFlags->plugin_api_version >= PluginApiVersion1 &&
+        extra->RegisterPluginCallback)
         extra->RegisterPluginCallback((HMODULE)g_moduleInstance, StayLoaded);
+}
+
+void Preamble(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra) {
+    RecordCall(stringSize, variables, stackTop, extra);
+    StartGdiplus();
 }

@@ -2,4 +2,11 @@
 #pragma once
 #include "plugin/PluginApi.h"
 
+// Records the call (the per-call globals), keeps the module loaded, and
+// starts GDI+ if it is not running: skins and dialogs paint with it, and an
+// author may show a dialog in .onInit, before DllInitalize.
 void Preamble(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra);
+// The same without GDI+.
+void RecordCall(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra);
+// Once per start; a second call while it runs does nothing.
+void StartGdiplus();

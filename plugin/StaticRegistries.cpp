@@ -1,6 +1,9 @@
-// Both registries are made at load in this order and torn down in reverse.
+// The registries' lock and both registries are made at load in this order
+// and torn down in reverse, so the lock outlives the maps.
 #include "core/ControlRegistry.h"
+#include "core/Lock.h"
 #include "dialogs/DialogRegistry.h"
 
+Lock RegistryLock;
 DialogMap DialogRegistry;
 ControlMap ControlRegistry;

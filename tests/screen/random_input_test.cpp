@@ -328,8 +328,15 @@ private:
         return GetWindowLongA(w, GWL_WNDPROC);  // not one of ours: never subclassed by the test
     }
 
+    // A window of this process: one of another process (a value that names
+    // the desktop, say) cannot be subclassed.
+    static bool OwnWindow(unsigned h) {
+        DWORD process = 0;
+        return IsWindow((HWND)(UINT_PTR)h) && GetWindowThreadProcessId((HWND)(UINT_PTR)h, &process) &&
+               process == GetCurrentProcessId();
+    }
     // Would a new object of the plug-in be able to take this window over?
-    bool CanAttach(unsigned h) { return IsWindow((HWND)(UINT_PTR)h) && !IsOurs(h) && !registered.count(h); }
+    bool CanAttach(unsigned h) { return OwnWindow(h) && !IsOurs(h) && !registered.count(h); }
 
     Expected Model(const char* name, const std::vector<Value>& stack, bool* dialog) {
         size_t d = stack.size();
@@ -346,7 +353,7 @@ private:
             if (text(1).empty() || !IsWindow((HWND)(UINT_PTR)h)) return {taken, {"error"}};
             auto it = registered.find(h);
             if (it != registered.end()) return {taken, {it->second == KindBackground ? "sucess" : "error"}};
-            if (IsOurs(h)) return {taken, {"error"}};
+            if (IsOurs(h) || !OwnWindow(h)) return {taken, {"error"}};
             registered[h] = KindBackground;
             return {taken, {"sucess"}};
         }
