@@ -1,7 +1,6 @@
 // Non-throwing allocation: keeps the C++ runtime's exception code out of the DLL.
 #include <windows.h>
 #include <new>
-#include <string.h>
 #include "plugin/Memory.h"
 
 namespace {
@@ -69,37 +68,32 @@ void Free(void* p) { HeapFree(GetProcessHeap(), 0, p); }
 const int kReserveBlocks = 64;
 const size_t kReserveBlockSize = 32;  // a map node of two pointers is 24 bytes
 char* g_reserve;
-volatile LONG* g_reserveUsed;
+// A bit per block; bit n of the pair is bit n % 32 of word n / 32, as the
+// processor's bit-string instructions count.
+volatile LONG g_reserveUsed[kReserveBlocks / 32];
 
 void* FromReserve(size_t size) {
-    if (!g_reserve || size > kReserveBlockSize) return nullptr;
-    for (int i = 0; i < kReserveBlocks; ++i)
-        if (!InterlockedExchange(&g_reserveUsed[i], 1)) return g_reserve + i * kReserveBlockSize;
+    if (g_reserve && size <= kReserveBlockSize)
+        for (LONG i = 0; i < kReserveBlocks; ++i)
+            if (!InterlockedBitTestAndSet(g_reserveUsed, i)) return g_reserve + i * kReserveBlockSize;
     return nullptr;
 }
 
 bool ToReserve(void* p) {
-    char* block = (char*)p;
-    if (!g_reserve || block < g_reserve || block >= g_reserve + kReserveBlocks * kReserveBlockSize) return false;
-    InterlockedExchange(&g_reserveUsed[(block - g_reserve) / kReserveBlockSize], 0);
+    // Unsigned: a block below the reserve is far outside it too.
+    size_t offset = (char*)p - g_reserve;
+    if (offset >= kReserveBlocks * kReserveBlockSize) return false;
+    InterlockedBitTestAndReset(g_reserveUsed, (LONG)(offset / kReserveBlockSize));
     return true;
 }
 
 }  // namespace
 
-void StartAllocator() {
-    const size_t room = kReserveBlocks * (kReserveBlockSize + sizeof(LONG));
-    g_reserve = (char*)Allocate(room);
-    if (g_reserve) {
-        memset(g_reserve, 0, room);
-        g_reserveUsed = (volatile LONG*)(g_reserve + kReserveBlocks * kReserveBlockSize);
-    }
-}
+void StartAllocator() { g_reserve = (char*)Allocate(kReserveBlocks * kReserveBlockSize); }
 
 void ReleaseAllocator() {
     // At unload, after the static destructors.
     if (g_reserve) Free(g_reserve);
-    g_reserve = nullptr;
 #ifdef POMEREL_POISON
     // The next load makes its own arena.
     if (g_arena) VirtualFree(g_arena, 0, MEM_RELEASE);
