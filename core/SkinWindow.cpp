@@ -47,6 +47,8 @@ bool SkinWindow::Subclass() {
         prevWndProc = nullptr;
         return false;
     }
-    prevWndProc = previous;
+    // Written again only if someone changed it in between: once UIWndProc is
+    // in place, the window's thread may destroy the window and this object.
+    if (previous != prevWndProc) prevWndProc = previous;
     return true;
 }

@@ -141,6 +141,16 @@ public:
         registered.clear();
     }
 
+    // Every window painted once, as stock or skinned: a window handed back to
+    // its own procedure paints again, and the system makes what a window
+    // needs to paint (surfaces, cached device contexts) only then.
+    void PaintAll() {
+        RedrawWindow(parent, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        for (HWND w : windows)
+            RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        Pump();
+    }
+
     // Handles that a script could hold: live, dead and never valid.
     Value HandleValue() {
         int pick = rng.Below(10);
@@ -502,12 +512,12 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         Fuzzer fuzzer(seed, host, dir);
         fuzzer.Run(count / 2);
         host.ClearStack();
-        Pump();
+        fuzzer.PaintAll();
         heapBefore = HeapBytesInUse();
         gdiBefore = GdiObjectCount();
         fuzzer.Run(count - count / 2);
         host.ClearStack();
-        Pump();
+        fuzzer.PaintAll();
         heapAfter = HeapBytesInUse();
         gdiAfter = GdiObjectCount();
         fuzzer.ShutDown();

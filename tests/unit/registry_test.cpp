@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
+#include "controls/DialogSkin.h"
+#include "controls/SkinLabel.h"
 #include "core/ControlRegistry.h"
 #include "core/SkinWindow.h"
 #include "plugin/PluginApi.h"
@@ -132,15 +134,127 @@ TEST_F(RegistryTest, UnInitalizeDestroysEveryObjectOnceInAscendingHandleOrder) {
     std::sort(expected.begin(), expected.end());
     EXPECT_EQ(g_destroyed, expected);
     EXPECT_TRUE(ControlRegistry.empty());
-    // The windows stay subclassed: each message answers 0 and logs one line.
-    EXPECT_EQ(SendMessageA(windows[0], WM_USER + 1, 0, 0), 0);
-    EXPECT_EQ(SendMessageA(windows[0], WM_USER + 2, 0, 0), 0);
+    // Each window has its own procedure back: its messages reach it, nothing is logged.
+    for (HWND w : windows) EXPECT_EQ((WNDPROC)GetWindowLongA(w, GWL_WNDPROC), (WNDPROC)Recorder);
+    g_received.clear();
+    SendMessageA(windows[0], WM_USER + 2, 3, 4);
+    ASSERT_EQ(g_received.size(), 1u);
+    EXPECT_EQ(g_received[0].message, (UINT)WM_USER + 2);
+    for (HWND w : windows) DestroyWindow(w);
+    EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
+    EXPECT_EQ(g_destroyed.size(), expected.size());  // none destroyed twice
+}
+
+LRESULT CALLBACK UnknownProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
+
+TEST_F(RegistryTest, AWindowWithoutAnEntryIsLoggedOncePerMessage) {
+    HWND hwnd = MakeWindow();
+    SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
+    EXPECT_EQ(SendMessageA(hwnd, WM_USER + 1, 0, 0), 0);
+    EXPECT_EQ(SendMessageA(hwnd, WM_USER + 2, 0, 0), 0);
     char line[128];
     // "UIWndProc没有找到%d窗口" in code page 936, CRLF from text mode
-    wsprintfA(line, "UIWndProc\xC3\xBB\xD3\xD0\xD5\xD2\xB5\xBD%d\xB4\xB0\xBF\xDA\r\n", (int)(UINT_PTR)windows[0]);
+    wsprintfA(line, "UIWndProc\xC3\xBB\xD3\xD0\xD5\xD2\xB5\xBD%d\xB4\xB0\xBF\xDA\r\n", (int)(UINT_PTR)hwnd);
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), std::string(line) + line);
-    for (HWND w : windows) DestroyWindow(w);
-    EXPECT_EQ(g_destroyed.size(), expected.size());  // none destroyed twice
+    SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)Recorder);
+    DestroyWindow(hwnd);
+}
+
+// Another subclass on top of ours, as a second plug-in would put it there.
+WNDPROC g_underForeign = nullptr;
+int g_foreignCalls = 0;
+LRESULT CALLBACK Foreign(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    ++g_foreignCalls;
+    return CallWindowProcA(g_underForeign, hwnd, message, wParam, lParam);
+}
+
+TEST_F(RegistryTest, AWindowSubclassedAgainAfterUsKeepsAForwardingEntry) {
+    HWND hwnd = MakeWindow();
+    ProbeSkin* probe = new ProbeSkin(1, 9);
+    probe->hwnd = hwnd;
+    ASSERT_TRUE(probe->HookWndProc());
+    g_underForeign = (WNDPROC)SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)Foreign);
+    ASSERT_EQ(g_underForeign, (WNDPROC)UIWndProc);
+    DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);
+    EXPECT_EQ(g_destroyed, std::vector<int>{9});
+    EXPECT_EQ((WNDPROC)GetWindowLongA(hwnd, GWL_WNDPROC), (WNDPROC)Foreign);
+    // The other subclass still hands its messages to UIWndProc; they go on to the window's own.
+    DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);  // again: the entry stays
+    ASSERT_TRUE(IsRegistered(hwnd));
+    g_received.clear();
+    g_foreignCalls = 0;
+    EXPECT_EQ(SendMessageA(hwnd, WM_USER + 1, 0, 0), 0);  // the probe's answer is gone with it
+    SendMessageA(hwnd, WM_USER + 2, 7, 8);
+    ASSERT_EQ(g_received.size(), 2u);
+    EXPECT_EQ(g_received[1].message, (UINT)WM_USER + 2);
+    EXPECT_EQ(g_received[1].wParam, (WPARAM)7);
+    EXPECT_EQ(g_foreignCalls, 2);
+    DestroyWindow(hwnd);
+    EXPECT_TRUE(GotNcDestroy());
+    EXPECT_FALSE(IsRegistered(hwnd));
+    EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
+}
+
+TEST_F(RegistryTest, WhenTheOtherSubclassLeavesTheForwardingEntryGoesToo) {
+    HWND hwnd = MakeWindow();
+    ProbeSkin* probe = new ProbeSkin(1, 9);
+    probe->hwnd = hwnd;
+    ASSERT_TRUE(probe->HookWndProc());
+    g_underForeign = (WNDPROC)SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)Foreign);
+    DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);
+    SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)g_underForeign);  // UIWndProc again
+    DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);
+    EXPECT_EQ((WNDPROC)GetWindowLongA(hwnd, GWL_WNDPROC), (WNDPROC)Recorder);
+    EXPECT_FALSE(IsRegistered(hwnd));
+    DestroyWindow(hwnd);
+    EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
+}
+
+// A window of a second thread, which pumps its messages until told to stop.
+struct WindowThread {
+    HWND hwnd = nullptr;
+    DWORD id = 0;
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE thread = nullptr;
+    WindowThread() {
+        thread = CreateThread(nullptr, 0, Run, this, 0, &id);
+        WaitForSingleObject(ready, 5000);
+    }
+    ~WindowThread() {
+        PostThreadMessageA(id, WM_QUIT, 0, 0);
+        WaitForSingleObject(thread, 5000);
+        CloseHandle(thread);
+        CloseHandle(ready);
+    }
+    static DWORD WINAPI Run(void* self) {
+        WindowThread* t = (WindowThread*)self;
+        t->hwnd = CreateWindowA("PomerelRecorder", "", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+        SetEvent(t->ready);
+        MSG msg;
+        while (GetMessageA(&msg, nullptr, 0, 0) > 0) DispatchMessageA(&msg);
+        DestroyWindow(t->hwnd);
+        return 0;
+    }
+};
+
+DWORD g_destroyedOnThread = 0;
+struct ThreadProbe : ProbeSkin {
+    ThreadProbe() : ProbeSkin(1, 5) {}
+    ~ThreadProbe() override { g_destroyedOnThread = GetCurrentThreadId(); }
+};
+
+TEST_F(RegistryTest, AWindowOfAnotherThreadIsReleasedOnItsOwnThread) {
+    WindowThread other;
+    ASSERT_NE(other.hwnd, nullptr);
+    ThreadProbe* probe = new ThreadProbe();
+    probe->hwnd = other.hwnd;
+    ASSERT_TRUE(probe->HookWndProc());
+    DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);
+    EXPECT_EQ(g_destroyed, std::vector<int>{5});
+    EXPECT_EQ(g_destroyedOnThread, other.id);
+    EXPECT_EQ((WNDPROC)GetWindowLongA(other.hwnd, GWL_WNDPROC), (WNDPROC)Recorder);
+    EXPECT_TRUE(ControlRegistry.empty());
 }
 
 TEST_F(RegistryTest, AnUnknownWindowsPaintIsValidatedSoItDoesNotRepeat) {
@@ -212,10 +326,11 @@ TEST_F(RegistryTest, HookWithoutAWindowLogsAndRegistersNothing) {
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), line + line);
 }
 
-TEST_F(RegistryTest, AWindowLeftSubclassedIsNeverAttachedAgain) {
-    // After DllUnInitalize, or through another value naming the same window,
-    // a second attach would make UIWndProc its own previous procedure.
+TEST_F(RegistryTest, AWindowIsAttachedOnceAndAgainAfterItWasReleased) {
+    // Through another value naming the same window, or while it has an
+    // entry, a second attach would make UIWndProc its own previous procedure.
     HWND button = CreateWindowA("BUTTON", "b", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
+    WNDPROC stock = (WNDPROC)GetWindowLongA(button, GWL_WNDPROC);
     ProbeSkin* first = new ProbeSkin(1, 1);
     first->hwnd = button;
     EXPECT_TRUE(first->HookWndProc());
@@ -224,13 +339,40 @@ TEST_F(RegistryTest, AWindowLeftSubclassedIsNeverAttachedAgain) {
     second.hwnd = alias;
     EXPECT_FALSE(second.HookWndProc());
     EXPECT_FALSE(IsRegistered(alias));
+    ProbeSkin twice(0, 4);
+    twice.hwnd = button;
+    EXPECT_FALSE(twice.HookWndProc());
+    EXPECT_EQ(FindSkinWindow(button), first);
     DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);
-    ProbeSkin third(0, 3);
-    third.hwnd = button;
-    EXPECT_FALSE(third.HookWndProc());
-    EXPECT_FALSE(IsRegistered(button));
-    EXPECT_EQ(SendMessageA(button, WM_USER + 5, 0, 0), 0);  // answered, no recursion
+    EXPECT_EQ((WNDPROC)GetWindowLongA(button, GWL_WNDPROC), stock);
+    ProbeSkin* third = new ProbeSkin(1, 3);
+    third->hwnd = button;
+    EXPECT_TRUE(third->HookWndProc());
+    EXPECT_EQ(third->prevWndProc, stock);
+    EXPECT_EQ(FindSkinWindow(button), third);
+    EXPECT_EQ(SendMessageA(button, WM_USER + 1, 0, 0), 0x1234);
     DestroyWindow(button);
+    EXPECT_EQ(g_destroyed, (std::vector<int>{1, 3}));
+}
+
+TEST_F(RegistryTest, ASubclassTheSystemRefusesLeavesNoEntry) {
+    // The desktop window belongs to another process.
+    HWND desktop = GetDesktopWindow();
+    ASSERT_TRUE(IsWindow(desktop));
+    WNDPROC before = (WNDPROC)GetWindowLongA(desktop, GWL_WNDPROC);
+    ProbeSkin probe(0, 1);
+    probe.hwnd = desktop;
+    EXPECT_FALSE(probe.HookWndProc());
+    EXPECT_FALSE(IsRegistered(desktop));
+    EXPECT_EQ(probe.prevWndProc, nullptr);
+    // The two controls that attach without HookWndProc's check.
+    DialogSkin background(0);
+    EXPECT_FALSE(background.Attach(desktop, "C:\\back.jpg"));
+    SkinLabel label(0);
+    EXPECT_FALSE(label.Attach(desktop));
+    EXPECT_TRUE(ControlRegistry.empty());
+    EXPECT_EQ((WNDPROC)GetWindowLongA(desktop, GWL_WNDPROC), before);
+    EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
 }
 
 TEST_F(RegistryTest, RegisteringAgainReplacesTheObjectOnly) {
