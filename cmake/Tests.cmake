@@ -33,7 +33,11 @@ target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 
 set(POMEREL_BOTH_BUILDS
   dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
   screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
-  screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test)
+  screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test)
+
+# Black-box tests that also run against the test builds whose freed memory
+# faults at once (x86-ansi-poison, x86-unicode-poison).
+set(POMEREL_POISON_BUILDS screen/random_input_test)
 
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
@@ -46,7 +50,7 @@ function(pomerel_test_folder folder link_core lock)
       target_link_libraries(${target} PRIVATE pomerel_core)
     endif()
     target_link_options(${target} PRIVATE -static)
-    add_dependencies(${target} Pomerel PomerelUnicode)
+    add_dependencies(${target} ${POMEREL_DLLS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     set(props TIMEOUT 120)
     if(lock)
@@ -63,6 +67,14 @@ function(pomerel_test_folder folder link_core lock)
         WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
         PROPERTIES ${props} ENVIRONMENT POMEREL_FLAVOUR=x86-unicode)
     endif()
+    # And against the test builds whose freed memory faults at once.
+    if("${folder}/${name}" IN_LIST POMEREL_POISON_BUILDS)
+      foreach(flavour ansi unicode)
+        gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX .${flavour}-poison
+          WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests
+          PROPERTIES ${props} ENVIRONMENT POMEREL_FLAVOUR=x86-${flavour}-poison)
+      endforeach()
+    endif()
   endforeach()
 endfunction()
 
@@ -70,11 +82,19 @@ pomerel_test_folder(unit TRUE FALSE)
 pomerel_test_folder(dll FALSE FALSE)
 pomerel_test_folder(screen FALSE TRUE)
 
+# Installers that exist to catch a use of freed memory run against the test
+# builds whose freed memory faults at once.
+set(POMEREL_E2E_POISON page_change_test)
+
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(script ${E2E_SCRIPTS})
   get_filename_component(name ${script} NAME_WE)
   # Each installer is built twice: 8-bit against x86-ansi, Unicode against x86-unicode.
-  foreach(flavour ansi unicode)
+  set(flavours ansi unicode)
+  if(name IN_LIST POMEREL_E2E_POISON)
+    set(flavours ansi-poison unicode-poison)
+  endif()
+  foreach(flavour ${flavours})
     add_test(NAME e2e.${name}.${flavour} COMMAND bash ${script} ${CMAKE_BINARY_DIR})
     set_tests_properties(e2e.${name}.${flavour} PROPERTIES RESOURCE_LOCK screen TIMEOUT 300
       ENVIRONMENT POMEREL_FLAVOUR=x86-${flavour})

@@ -13,8 +13,9 @@ DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_), stockLook(fal
 DialogSkin::~DialogSkin() {}
 
 bool DialogSkin::Attach(HWND window, const PluginChar* path) {
+    // A background without its image would answer "sucess" and show nothing.
+    if (!imagePath.Set(path)) return false;
     hwnd = window;
-    imagePath.Set(path);
     // False for a window of another process, which cannot be subclassed.
     return Subclass();
 }
@@ -50,10 +51,15 @@ LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         if (stockLook) return Forward(message, wParam, lParam);
         return 1;
-    case WM_LBUTTONDOWN:
-        // The system's move loop runs inside this call; then the press goes on.
+    case WM_LBUTTONDOWN: {
+        // The system's move loop runs inside this call and dispatches
+        // messages: a timer of the page may change the page meanwhile, and
+        // this window and object go with it.
+        HWND window = hwnd;
         SendMessageA(g_hwndParent, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-        [[fallthrough]];
+        if (!StillAttached(window)) return 0;
+        return Forward(message, wParam, lParam);
+    }
     default:
         return Forward(message, wParam, lParam);
     }

@@ -29,8 +29,9 @@ POMEREL_EXPORT InitBkSkin(POMEREL_EXPORT_PARAMS) {
             PushString(PLUGIN_TEXT("error"));
             return;
         }
-        static_cast<DialogSkin*>(held)->imagePath.Set(path);
-        PushString(PLUGIN_TEXT("sucess"));
+        // Out of memory: the old image stays, and the script hears so.
+        bool changed = static_cast<DialogSkin*>(held)->imagePath.Set(path);
+        PushString(changed ? PLUGIN_TEXT("sucess") : PLUGIN_TEXT("error"));
         return;
     }
     DialogSkin* skin = new (std::nothrow) DialogSkin(1);

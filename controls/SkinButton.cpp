@@ -17,8 +17,9 @@ SkinButton::~SkinButton() { delete image; }
 
 int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path, bool attach) {
     if (!IsWindow(window)) return 0;
+    // Without its file a skinned button would paint nothing but its caption.
+    if (!imagePath.Set(path)) return 0;
     hwnd = window;
-    imagePath.Set(path);
     useResourceImage = 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     if (attach) return HookWndProc() ? 1 : 0;

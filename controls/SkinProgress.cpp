@@ -27,10 +27,9 @@ bool SkinProgress::AttachDefault(HWND window) {
 
 bool SkinProgress::AttachImages(HWND window, const PluginChar* background, const PluginChar* fill) {
     if (!IsWindow(window)) return false;
+    if (!backgroundFile.Set(background) || !fillFile.Set(fill)) return false;
     hwnd = window;
     look = ImageLook;
-    backgroundFile.Set(background);
-    fillFile.Set(fill);
     return Attach(window);
 }
 

@@ -4,14 +4,15 @@
 
 OwnedText::~OwnedText() { delete[] text; }
 
-void OwnedText::Set(const PluginChar* value) {
+bool OwnedText::Set(const PluginChar* value) {
     size_t length = 0;
     if (value)
         while (value[length]) ++length;
     PluginChar* copy = new (std::nothrow) PluginChar[length + 1];
-    if (!copy) return;  // out of memory: keep the old text
+    if (!copy) return false;
     if (length) memcpy(copy, value, length * sizeof(PluginChar));
     copy[length] = 0;
     delete[] text;
     text = copy;
+    return true;
 }

@@ -8,7 +8,8 @@ public:
     ~OwnedText();
     OwnedText(const OwnedText&) = delete;
     OwnedText& operator=(const OwnedText&) = delete;
-    void Set(const PluginChar* value);
+    // False when there is no memory for the copy: the old text stays.
+    bool Set(const PluginChar* value);
     const PluginChar* c_str() const { return text ? text : PLUGIN_TEXT(""); }
 
 private:

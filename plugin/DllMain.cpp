@@ -3,6 +3,7 @@
 // static constructors at load and their destructors at unload.
 #include <windows.h>
 #include "plugin/Globals.h"
+#include "plugin/Memory.h"
 
 typedef void (*StaticFunction)();
 
@@ -36,7 +37,13 @@ extern "C" int atexit(StaticFunction function) {
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     g_moduleInstance = instance;
-    if (reason == DLL_PROCESS_ATTACH) RunConstructors();
-    else if (reason == DLL_PROCESS_DETACH) RunDestructors();
+    if (reason == DLL_PROCESS_ATTACH) {
+        StartAllocator();
+        RunConstructors();
+    }
+    else if (reason == DLL_PROCESS_DETACH) {
+        RunDestructors();
+        ReleaseAllocator();
+    }
     return TRUE;
 }

@@ -3,13 +3,16 @@
 #   . lib.sh BUILD_DIR TEST_NAME
 # Runs inside scripts/with-display.sh (ctest does), which sets DISPLAY and Wine.
 # POMEREL_FLAVOUR picks the build: x86-ansi (the default) makes 8-bit
-# installers, x86-unicode makes Unicode ones against the Unicode build.
+# installers, x86-unicode makes Unicode ones against the Unicode build; with
+# "-poison" after either, the installers load the test build whose freed
+# memory faults at once.
 set -u
 E2E_BUILD="$(cd "$1" && pwd)"
 E2E_NAME="$2"
 E2E_SRC="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 E2E_ROOT="$(cd "$E2E_SRC/../.." && pwd)"
 E2E_FLAVOUR="${POMEREL_FLAVOUR:-x86-ansi}"
+E2E_PLUGIN_FLAVOUR="${E2E_FLAVOUR%-poison}"  # the folder name !addplugindir knows
 export POMEREL_FLAVOUR="$E2E_FLAVOUR"  # for the test programs an e2e script starts
 E2E_OUT="$E2E_BUILD/e2e/$E2E_FLAVOUR/$E2E_NAME"
 rm -rf "$E2E_OUT"; mkdir -p "$E2E_OUT"
@@ -23,8 +26,8 @@ build_installer() {
     local script="$1"; shift
     local out="$E2E_OUT/$(basename "${script%.nsi}").exe"
     local unicode=false
-    [ "$E2E_FLAVOUR" = x86-unicode ] && unicode=true
-    makensis -V2 -DPLUGIN_DIR="$E2E_BUILD/$E2E_FLAVOUR" -DPLUGIN_FLAVOUR="$E2E_FLAVOUR" \
+    [ "$E2E_PLUGIN_FLAVOUR" = x86-unicode ] && unicode=true
+    makensis -V2 -DPLUGIN_DIR="$E2E_BUILD/$E2E_FLAVOUR" -DPLUGIN_FLAVOUR="$E2E_PLUGIN_FLAVOUR" \
         -DUNICODE_INSTALLER=$unicode -DINCLUDE_DIR="$E2E_ROOT/Include" -DOUT_FILE="$out" \
         -DE2E_DIR="$(winepath_w "$E2E_OUT")" "$@" "$script" >"$E2E_OUT/makensis.log" 2>&1 \
         || { cat "$E2E_OUT/makensis.log"; echo "makensis failed"; exit 1; }

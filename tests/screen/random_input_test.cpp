@@ -2,6 +2,9 @@
 // contents, on live windows of every kind, dead handles and never-valid ones.
 // After each call the stack must hold exactly what the export documents, the
 // plug-in must have freed every entry it took, and nothing may have crashed.
+// Now and then a click's notification or a link's script function destroys
+// the control inside its own message, as a page change does; against the
+// test builds whose freed memory faults, any later use of its object crashes.
 //   screen_random_input_test.exe --count=100000 --seed=1234
 // POMEREL_FUZZ_TRACE=1 prints every call and input to stderr.
 #include <gtest/gtest.h>
@@ -45,6 +48,22 @@ struct Expected {
     std::vector<std::string> pushed;
 };
 
+// The control being clicked, and whether its click (the parent's
+// notification or the link's script function) destroys it; what was
+// destroyed that way, for the bookkeeping once the click is over.
+HWND g_clicked;
+bool g_clickDestroys;
+std::vector<HWND> g_destroyedInside;
+int g_destroyedInsideCount;
+
+void DestroyClicked(HWND window) {
+    if (!g_clickDestroys || window != g_clicked || !IsWindow(window)) return;
+    g_clickDestroys = false;
+    g_destroyedInside.push_back(window);
+    ++g_destroyedInsideCount;
+    DestroyWindow(window);
+}
+
 int g_executed = 0;
 std::vector<int> g_executedPositions;
 std::vector<HWND> g_executedWindows;
@@ -55,7 +74,16 @@ int __stdcall RecordExecute(int position, HWND window) {
         g_executedPositions.push_back(position);
         g_executedWindows.push_back(window);
     }
+    DestroyClicked(g_clicked);
     return 0;
+}
+
+// The installer page: STN_CLICKED (inside a static's press) and BN_CLICKED
+// (inside a button's release) may change the page.
+WNDPROC g_parentProc;
+LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) DestroyClicked((HWND)lParam);
+    return CallWindowProcA(g_parentProc, hwnd, message, wParam, lParam);
 }
 
 // Dialogs are modal: answer each one as soon as it shows.
@@ -83,6 +111,7 @@ public:
         WriteImages();
         parent = CreateWindowA("STATIC", "Fuzz Setup", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 40, 40, 500, 360,
                                nullptr, nullptr, nullptr, nullptr);
+        g_parentProc = (WNDPROC)SetWindowLongA(parent, GWL_WNDPROC, (LONG)ParentProc);
         originalProc[parent] = GetWindowLongA(parent, GWL_WNDPROC);
         for (int i = 0; i < 3; ++i) {
             AddWindow(KindButton);
@@ -230,8 +259,9 @@ private:
     }
 
     // Destroys a window and makes a new one of its kind.
-    void Replace() {
-        int i = rng.Below((int)windows.size());
+    void Replace() { Replace(rng.Below((int)windows.size())); }
+
+    void Replace(int i) {
         HWND h = windows[i];
         Kind kind = windowKind[h];
         DestroyWindow(h);
@@ -271,8 +301,17 @@ private:
                 GetWindowRect(h, &r);
                 SetCursorPos(r.left + 2, r.top + 2);
             }
+            g_clicked = h;
+            g_clickDestroys = rng.Chance(25);
             SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(3, 3));
             SendMessageA(h, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
+            g_clicked = nullptr;
+            g_clickDestroys = false;
+            // A page change made a new page: a new control takes its place.
+            for (HWND gone : g_destroyedInside)
+                for (size_t i = 0; i < windows.size(); ++i)
+                    if (windows[i] == gone) Replace((int)i);
+            g_destroyedInside.clear();
             break;
         case 5: SendMessageA(h, WM_MOUSELEAVE, 0, 0); break;
         case 6: EnableWindow(h, rng.Chance(50)); break;
@@ -484,8 +523,10 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         fuzzer.ShutDown();
     }
     UnhookWindowsHookEx(g_hook);
-    printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d; script functions run: %d; links made: %u\n",
-           (unsigned)heapBefore, (unsigned)heapAfter, gdiBefore, gdiAfter, g_executed, (unsigned)g_linkFunctions.size());
+    printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d; script functions run: %d; links made: %u; "
+           "controls destroyed by their own click: %d\n",
+           (unsigned)heapBefore, (unsigned)heapAfter, gdiBefore, gdiAfter, g_executed, (unsigned)g_linkFunctions.size(),
+           g_destroyedInsideCount);
     EXPECT_LE(gdiAfter, gdiBefore + 2);
     // Losing as little as one small block per call would show.
     EXPECT_LT((long)heapAfter - (long)heapBefore, 64 * 1024);

@@ -27,12 +27,20 @@ std::string PluginHost::Text(const StackEntry* entry) const {
 
 bool PluginHost::UnicodeFlavour() {
     const char* flavour = getenv("POMEREL_FLAVOUR");
-    return flavour && !strcmp(flavour, "x86-unicode");
+    return flavour && !strncmp(flavour, "x86-unicode", 11);
+}
+
+bool PluginHost::PoisonFlavour() {
+    const char* flavour = getenv("POMEREL_FLAVOUR");
+    return flavour && strstr(flavour, "-poison");
 }
 
 PluginHost::PluginHost(int stringSize_, bool unicode_) : unicode(unicode_), top(nullptr), stringSize(stringSize_) {
     memset(variables, 0, sizeof(variables));
-    const char* dllPath = unicode ? POMEREL_UNICODE_DLL_PATH : POMEREL_DLL_PATH;
+    std::string path = unicode ? POMEREL_UNICODE_DLL_PATH : POMEREL_DLL_PATH;
+    // The test build of the same flavour sits beside it: x86-ansi-poison\Pomerel.dll.
+    if (PoisonFlavour()) path.insert(path.rfind('\\'), "-poison");
+    const char* dllPath = path.c_str();
     module = LoadLibraryA(dllPath);
     EXPECT_NE(module, nullptr) << "cannot load " << dllPath << " error " << GetLastError();
 }

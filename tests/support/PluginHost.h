@@ -1,7 +1,8 @@
 // Loads the built Pomerel.dll and calls its exports as the installer does:
 // a stack of GlobalAlloc blocks, the plug-in frame, cdecl by plain name.
 // The build is the one POMEREL_FLAVOUR names ("x86-ansi", the default, or
-// "x86-unicode"); a Unicode host keeps UTF-16 entries of 8 + 2 x string size
+// "x86-unicode", each with "-poison" after it for the test build whose freed
+// memory faults at once); a Unicode host keeps UTF-16 entries of 8 + 2 x string size
 // bytes and converts the tests' texts with the system code page, as a
 // Unicode installer holds the same script texts.
 #pragma once
@@ -15,6 +16,8 @@ public:
     explicit PluginHost(int stringSize = 1024, bool unicode = UnicodeFlavour());
     // Whether POMEREL_FLAVOUR asks for the Unicode build.
     static bool UnicodeFlavour();
+    // Whether it asks for the test build whose freed memory faults at once.
+    static bool PoisonFlavour();
     ~PluginHost();
     PluginHost(const PluginHost&) = delete;
     PluginHost& operator=(const PluginHost&) = delete;
