@@ -41,9 +41,9 @@ int wmain(int argc, WCHAR** argv) {
     if (VerQueryValueW(data, L"\\VarFileInfo\\Translation", (void**)&translation, &length) && length >= 4) {
         WCHAR block[16];
         wsprintfW(block, L"%04x%04x", translation->language, translation->codePage);
-        for (const WCHAR* name : {L"FileVersion", L"ProductVersion", L"ProductName", L"FileDescription",
-                                  L"OriginalFilename", L"LegalCopyright"})
-            WriteString(out, data, block, name);
+        static const WCHAR* const names[] = {L"FileVersion", L"ProductVersion", L"ProductName",
+                                             L"FileDescription", L"OriginalFilename", L"LegalCopyright"};
+        for (const WCHAR* name : names) WriteString(out, data, block, name);
     }
     fclose(out);
     return 0;
