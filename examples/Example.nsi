@@ -41,6 +41,7 @@ OutFile "${OUT_FILE}"
 InstallDir "$TEMP\PomerelExample"
 RequestExecutionLevel user
 ShowInstDetails show
+InstallColors /windows
 BrandingText " "
 
 ; The window is its image, window.png: 500 x 360. Each page covers the top
@@ -254,6 +255,8 @@ Function InstallShow
     FindWindow $page "#32770" "" $HWNDPARENT
     System::Call "user32::SetWindowPos(p $page, p 0, i 0, i 0, i ${WINDOW_WIDTH}, i ${PAGE_HEIGHT}, i 0x14)"
     ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
+    GetDlgItem $0 $page 1031   ; the installer's icon: the title band has the name
+    ShowWindow $0 ${SW_HIDE}
     GetDlgItem $0 $page 1006   ; the status text
     SetCtlColors $0 ${TEXT_COLOUR} ${PAGE_COLOUR}
     System::Call "user32::SetWindowPos(p r0, p 0, i 24, i 58, i 370, i 16, i 0x14)"

@@ -58,7 +58,7 @@ frame() {
 frame "#4f9be8" "#1f5fae" "#184a88" "$t/0.png"
 frame "#7dbaf4" "#3b84d2" "#2a64a8" "$t/1.png"
 frame "#1a528f" "#3f86d0" "#0f3563" "$t/2.png"
-frame "#cfcfcf" "#a5a5a5" "#8a8a8a" "$t/3.png"
+frame "#c9d3de" "#a3b1c2" "#8797aa" "$t/3.png"  # disabled: blue-grey, never the stock face
 frame "#4f9be8" "#1f5fae" "#ffd24a" "$t/4.png"
 convert "$t/0.png" "$t/1.png" "$t/2.png" "$t/3.png" "$t/4.png" -append -strip button.png
 

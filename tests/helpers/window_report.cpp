@@ -1,8 +1,11 @@
 // Prints the visible windows under a top-level window as UTF-8 lines, one
-// per window: depth, class, id, screen rectangle, whether its text fits its
-// client area in its own font, and its text. The first line is the stock
+// per window: depth, class, id, screen rectangle (of the top-level window:
+// its client area), whether its text fits its client area in its own font,
+// and its text. The first line is the stock
 // face colour ("btnface=R,G,B"), the colour of an unpainted dialog.
-//   window_report.exe TITLE_PREFIX OUTFILE
+//   window_report.exe TITLE_PREFIX OUTFILE [restore]
+// The second line says whether the window is minimised ("iconic=1");
+// "restore" restores it afterwards.
 // Child controls are not X windows, so the tests read them here.
 #include <windows.h>
 #include <stdio.h>
@@ -29,7 +32,9 @@ static BOOL CALLBACK FindTop(HWND window, LPARAM) {
 
 // Whether the text, drawn as the control draws it, fits the client area.
 static int TextFits(HWND window, const WCHAR* text, const WCHAR* cls) {
-    if (!text[0]) return 1;
+    const WCHAR* c = text;
+    while (*c == L' ') ++c;
+    if (!*c) return 1;  // nothing shows, nothing is cut
     RECT client;
     GetClientRect(window, &client);
     HDC dc = GetDC(window);
@@ -61,7 +66,12 @@ static void Report(HWND window, int depth) {
     for (WCHAR* c = text; *c; ++c)
         if (*c == L'\r' || *c == L'\n') *c = L' ';
     RECT r;
-    GetWindowRect(window, &r);
+    if (depth) {
+        GetWindowRect(window, &r);
+    } else {
+        GetClientRect(window, &r);
+        MapWindowPoints(window, nullptr, (POINT*)&r, 2);
+    }
     int fits = wcscmp(cls, L"Static") && _wcsicmp(cls, L"Button") ? 1 : TextFits(window, text, cls);
     char utf8[3072] = {0}, clsUtf8[128] = {0};
     WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof(utf8), nullptr, nullptr);
@@ -87,8 +97,13 @@ int wmain(int argc, WCHAR** argv) {
     if (!g_out) return 3;
     COLORREF face = GetSysColor(COLOR_BTNFACE);
     fprintf(g_out, "btnface=%d,%d,%d\n", GetRValue(face), GetGValue(face), GetBValue(face));
+    fprintf(g_out, "iconic=%d\n", IsIconic(g_found) ? 1 : 0);
     Report(g_found, 0);
     Walk(g_found, 1);
     fclose(g_out);
+    if (argc > 3 && !wcscmp(argv[3], L"restore")) {
+        ShowWindow(g_found, SW_RESTORE);
+        SetForegroundWindow(g_found);
+    }
     return 0;
 }
