@@ -12,7 +12,7 @@ check "the version reads as three numbers ($version)" grep -qE '^[0-9]+\.[0-9]+\
 unzip -q "$zip" -d "$E2E_OUT/pkg"
 pkg="$E2E_OUT/pkg"
 for file in Plugins/x86-ansi/Pomerel.dll Plugins/x86-unicode/Pomerel.dll Include/Pomerel.nsh \
-    Examples/Pomerel/Example.nsi Examples/Pomerel/ModernUI.nsi Examples/Pomerel/art/background.jpg \
+    Examples/Pomerel/Example.nsi Examples/Pomerel/ModernUI.nsi Examples/Pomerel/art/window.png Examples/Pomerel/License.txt \
     Docs/Pomerel/README LICENSE CHANGELOG.md; do
     check "the package holds $file" test -s "$pkg/$file"
 done
