@@ -1,5 +1,6 @@
 // A skinned control's paint against the same GDI+ work done bare.
-//   button: file-mode SkinButton::Paint vs load + draw frame + draw caption
+//   button: file-mode SkinButton::Paint vs load + draw frame + draw caption,
+//   with a frame of the button's size and with one stretched to it
 //   background: DialogSkin::DrawBackground of a 1920 x 1080 JPEG vs load + draw
 #include <windows.h>
 #include <gdiplus.h>
@@ -87,44 +88,58 @@ int main() {
     }
 
     HWND parent = MakeTopWindow(WS_POPUP, 0, 0, 300, 200);
-    HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 0, 85, 30);
-    SkinButton* button = new SkinButton(1);
-    button->SetSkinFromFile(window, sprite.c_str(), true);
-    Dib small(85, 30);
     std::wstring spriteW = Wide(sprite);
     LOGFONTA logfont;
     GetObjectA(TestFont(), sizeof(logfont), &logfont);
-    Compare("button paint, file mode (vs bare load+frame+caption)", [&] { button->Paint(small.dc); },
-            [&] {
-                Gdiplus::GpGraphics* g = nullptr;
-                GdipCreateFromHDC(small.dc, &g);
-                Gdiplus::GpImage* image = nullptr;
-                GdipLoadImageFromFile(spriteW.c_str(), &image);
-                GdipDrawImagePointRectI(g, image, 0, 0, 0, 0, 85, 27, Gdiplus::UnitPixel);
-                GdipDisposeImage(image);
-                Gdiplus::GpFont* font = nullptr;
-                GdipCreateFontFromLogfontA(small.dc, &logfont, &font);
-                Gdiplus::GpStringFormat* format = nullptr;
-                GdipCreateStringFormat(0, 0, &format);
-                GdipSetStringFormatAlign(format, Gdiplus::StringAlignmentCenter);
-                GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
-                Gdiplus::GpSolidFill* brush = nullptr;
-                GdipCreateSolidFill(0xFFFFFFFF, &brush);
-                Gdiplus::RectF rect(0, 0, 85, 30);
-                GdipDrawString(g, L"Next >", 6, font, &rect, format, brush);
-                GdipDeleteBrush(brush);
-                GdipDeleteStringFormat(format);
-                GdipDeleteFont(font);
-                GdipDeleteGraphics(g);
-            },
-            15, 100);
+    // The bare floor of one paint: load, the frame (exact or stretched), the caption.
+    auto bare = [&](HDC dc, int w, int h, bool stretch) {
+        Gdiplus::GpGraphics* g = nullptr;
+        GdipCreateFromHDC(dc, &g);
+        Gdiplus::GpImage* image = nullptr;
+        GdipLoadImageFromFile(spriteW.c_str(), &image);
+        if (stretch) {
+            GdipSetInterpolationMode(g, Gdiplus::InterpolationModeNearestNeighbor);
+            GdipSetPixelOffsetMode(g, Gdiplus::PixelOffsetModeHalf);
+            GdipDrawImageRectRect(g, image, 0, 0, (float)w, (float)h, 0, 0, 85, 27, Gdiplus::UnitPixel, nullptr,
+                                  nullptr, nullptr);
+        } else {
+            GdipDrawImagePointRectI(g, image, 0, 0, 0, 0, 85, 27, Gdiplus::UnitPixel);
+        }
+        GdipDisposeImage(image);
+        Gdiplus::GpFont* font = nullptr;
+        GdipCreateFontFromLogfontA(dc, &logfont, &font);
+        Gdiplus::GpStringFormat* format = nullptr;
+        GdipCreateStringFormat(0, 0, &format);
+        GdipSetStringFormatAlign(format, Gdiplus::StringAlignmentCenter);
+        GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
+        Gdiplus::GpSolidFill* brush = nullptr;
+        GdipCreateSolidFill(0xFFFFFFFF, &brush);
+        Gdiplus::RectF rect(0, 0, (float)w, (float)h);
+        GdipDrawString(g, L"Next >", 6, font, &rect, format, brush);
+        GdipDeleteBrush(brush);
+        GdipDeleteStringFormat(format);
+        GdipDeleteFont(font);
+        GdipDeleteGraphics(g);
+    };
+    HWND exact = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 40, 85, 27);
+    SkinButton* exactButton = new SkinButton(1);
+    exactButton->SetSkinFromFile(exact, sprite.c_str(), true);
+    Dib exactDib(85, 27);
+    Compare("button paint, exact-size frame (vs bare load+frame+caption)", [&] { exactButton->Paint(exactDib.dc); },
+            [&] { bare(exactDib.dc, 85, 27, false); }, 15, 100);
+    HWND large = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 80, 120, 29);
+    SkinButton* largeButton = new SkinButton(1);
+    largeButton->SetSkinFromFile(large, sprite.c_str(), true);
+    Dib largeDib(120, 29);
+    Compare("button paint, frame stretched to 120x29 (vs bare stretch)", [&] { largeButton->Paint(largeDib.dc); },
+            [&] { bare(largeDib.dc, 120, 29, true); }, 15, 100);
 
-    HWND large = MakeTopWindow(WS_POPUP, 0, 0, 1920, 1080);
+    HWND screenWindow = MakeTopWindow(WS_POPUP, 0, 0, 1920, 1080);
     DialogSkin skin(0);
     skin.imagePath.Set(back.c_str());
     Dib screen(1920, 1080);
     std::wstring backW = Wide(back);
-    Compare("background paint, 1920x1080 JPEG (vs bare decode+draw)", [&] { skin.DrawBackground(large, screen.dc); },
+    Compare("background paint, 1920x1080 JPEG (vs bare decode+draw)", [&] { skin.DrawBackground(screenWindow, screen.dc); },
             [&] {
                 Gdiplus::GpGraphics* g = nullptr;
                 GdipCreateFromHDC(screen.dc, &g);
@@ -135,7 +150,7 @@ int main() {
                 GdipDeleteGraphics(g);
             },
             15, 3);
-    DestroyWindow(large);
+    DestroyWindow(screenWindow);
     DestroyWindow(parent);
     DeleteFileA(sprite.c_str());
     DeleteFileA(back.c_str());

@@ -8,3 +8,10 @@ bool IsCursorInside(HWND hwnd) {
     ScreenToClient(hwnd, &p);
     return p.x >= 0 && p.x <= r.right - r.left && p.y >= 0 && p.y <= r.bottom - r.top;
 }
+
+bool IsReleaseInside(HWND hwnd, LPARAM lParam) {
+    RECT r;
+    if (!GetClientRect(hwnd, &r)) return false;
+    POINT p = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
+    return PtInRect(&r, p);
+}

@@ -13,3 +13,8 @@ enum ControlState : unsigned {
 // The cursor is inside the window, edges included: the column right of the
 // window and the row below it count as inside.
 bool IsCursorInside(HWND hwnd);
+
+// The point a mouse message carries (client coordinates, signed) lies in the
+// client area: how the system button judges a release, whatever the real
+// cursor does (BM_CLICK sends its press and release at 0, 0).
+bool IsReleaseInside(HWND hwnd, LPARAM lParam);

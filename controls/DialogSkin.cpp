@@ -4,9 +4,11 @@
 #include "core/WindowCalls.h"
 #include "plugin/Globals.h"
 
+using namespace Gdiplus::DllExports;
+
 const char* const DialogSkin::TypeName = "DialogSkin";
 
-DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_) { typeName = TypeName; }
+DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_), stockLook(false) { typeName = TypeName; }
 
 DialogSkin::~DialogSkin() {}
 
@@ -21,22 +23,36 @@ bool DialogSkin::Attach(HWND window, const PluginChar* path) {
     return true;
 }
 
-void DialogSkin::DrawBackground(HWND window, HDC dc) {
+bool DialogSkin::DrawBackground(HWND window, HDC dc) {
     // The whole window, frame included: on a framed window the image runs
     // past the client area's right and bottom edges.
-    DrawFileOverWindow(window, dc, imagePath.c_str());
+    return DrawFileOverWindow(window, dc, imagePath.c_str());
+}
+
+LRESULT DialogSkin::PaintStockLook(WPARAM wParam, LPARAM lParam) {
+    // Erased anew at the change: the last erase was ours, which erased nothing.
+    if (!stockLook) InvalidateRect(hwnd, nullptr, TRUE);
+    stockLook = true;
+    return Forward(WM_PAINT, wParam, lParam);
 }
 
 LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
+        // Without a loadable image the window keeps its stock look, so that
+        // nothing on it is left over unpainted.
+        GpImage* image = LoadFileImage(imagePath.c_str());
+        if (!image) return PaintStockLook(wParam, lParam);
+        stockLook = false;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        DrawBackground(hwnd, dc);
+        DrawImageOverWindow(hwnd, dc, image);
         EndPaint(hwnd, &ps);
+        GdipDisposeImage(image);
         return 0;
     }
     case WM_ERASEBKGND:
+        if (stockLook) return Forward(message, wParam, lParam);
         return 1;
     case WM_LBUTTONDOWN:
         // The system's move loop runs inside this call; then the press goes on.

@@ -14,7 +14,14 @@ public:
 
     // Registers, then subclasses. The caller has checked the window.
     bool Attach(HWND window, const PluginChar* path);
-    void DrawBackground(HWND window, HDC dc);
+    // False, and nothing drawn, when the image cannot be loaded.
+    bool DrawBackground(HWND window, HDC dc);
 
     OwnedText imagePath;
+    // The image could not be loaded at the last paint: the window paints
+    // and erases as it would unskinned.
+    bool stockLook;
+
+private:
+    LRESULT PaintStockLook(WPARAM wParam, LPARAM lParam);
 };

@@ -161,7 +161,7 @@ void DrawPercentText(const SkinProgress& bar, HDC dc) {
     ClientSize(bar.hwnd, &w, &h);
     WCHAR text[32];
     FormatPercent(bar, text);
-    TextLayout layout = {(float)w, (float)h, Gdiplus::StringAlignmentCenter, true};
+    TextLayout layout = {(float)w, (float)h, Gdiplus::StringAlignmentCenter, true, false};
     DrawWindowText(dc, bar.hwnd, text, lstrlenW(text), layout, 0xFF000000);
 }
 

@@ -63,21 +63,41 @@ void SkinButton::PaintStateImage(HDC dc, GpImage* sprite) {
     UINT width, height;
     ImageSize(sprite, &width, &height);
     UINT frameHeight = height / 5;
+    RECT client;
+    GetClientRect(hwnd, &client);
     // A zero-sized source would make GDI+ draw nothing anyway.
-    if (graphics && frameHeight && width)
-        GdipDrawImagePointRectI(graphics, sprite, 0, 0, 0, ButtonFrame(state) * frameHeight, width, frameHeight,
-                                Gdiplus::UnitPixel);
+    if (graphics && frameHeight && width) {
+        int top = ButtonFrame(state) * frameHeight;
+        if (width == (UINT)client.right && frameHeight == (UINT)client.bottom) {
+            GdipDrawImagePointRectI(graphics, sprite, 0, 0, 0, top, width, frameHeight, Gdiplus::UnitPixel);
+        } else {
+            // Any other size is stretched over the whole button. Nearest
+            // neighbour samples only the frame itself: no blend with the next
+            // frame, no half-transparent edge. The target starts a fraction
+            // of a pixel early: GDI+ (Wine's, measured) leaves a first row
+            // transparent when its inverse scale lands just above the frame.
+            const float early = 1 / 64.f;
+            GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
+            GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
+            GdipDrawImageRectRect(graphics, sprite, -early, -early, client.right + early, client.bottom + early, 0,
+                                  (float)top, (float)width, (float)frameHeight, Gdiplus::UnitPixel, nullptr, nullptr,
+                                  nullptr);
+        }
+    }
     if (graphics) GdipDeleteGraphics(graphics);
 }
 
 void SkinButton::PaintCaption(HDC dc) {
+    HWND window = hwnd;
     WCHAR text[256] = {0};
-    GetWindowTextW(hwnd, text, 256);
+    GetWindowTextW(window, text, 256);
+    // The text request runs whatever procedure the window has: it may be gone.
+    if (!StillAttached(window)) return;
     RECT client;
-    GetClientRect(hwnd, &client);
+    GetClientRect(window, &client);
     TextLayout layout = {(float)(client.right - client.left), (float)(client.bottom - client.top),
-                         Gdiplus::StringAlignmentCenter, true};
-    DrawWindowText(dc, hwnd, text, lstrlenW(text), layout, 0xFFFFFFFF);
+                         Gdiplus::StringAlignmentCenter, true, false};
+    DrawWindowText(dc, window, text, lstrlenW(text), layout, 0xFFFFFFFF);
 }
 
 bool SkinButton::IsCursorInside() const { return ::IsCursorInside(hwnd); }
@@ -85,30 +105,37 @@ bool SkinButton::IsCursorInside() const { return ::IsCursorInside(hwnd); }
 LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result;
     if (HandleShared(message, wParam, lParam, &result)) return result;
+    HWND window = hwnd;
     switch (message) {
     case WM_SETFOCUS:
         Forward(message, wParam, lParam);
+        if (!StillAttached(window)) return 0;
         state |= StateFocused;
         return Repaint();
     case BM_SETSTATE:
         Forward(message, wParam, lParam);
+        if (!StillAttached(window)) return 0;
         if (wParam) state |= StatePressed;
         else state &= ~StatePressed;
         return Repaint();
-    case WM_LBUTTONUP: {
-        // A release outside is not a click: the system procedure never sees it.
-        HWND window = hwnd;
-        if (IsCursorInside()) Forward(message, wParam, lParam);
+    case WM_LBUTTONUP:
+        // The system procedure judges the release as for any button: after
+        // its own press, at the point the message carries. So BM_CLICK and
+        // Alt+mnemonics click, a release outside does not, and a release
+        // whose press was on another control does nothing. BN_CLICKED goes
+        // out in here, and its handler may destroy the button.
+        Forward(message, wParam, lParam);
         ReleaseCapture();
         if (!StillAttached(window)) return 0;
         return Repaint();
-    }
     case WM_SETTEXT:
     case BM_SETSTYLE:
+    case WM_UPDATEUISTATE:
         // The system procedure paints its own look at once for these (a new
-        // caption such as "Install", a new default button): paint ours again.
+        // caption such as "Install", a new default button, keyboard cues
+        // shown): paint ours again.
         result = Forward(message, wParam, lParam);
-        Repaint();
+        if (StillAttached(window)) Repaint();
         return result;
     default:
         return Forward(message, wParam, lParam);

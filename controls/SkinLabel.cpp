@@ -14,24 +14,41 @@ void SkinLabel::Attach(HWND window) {
 }
 
 void SkinLabel::PaintText(HDC dc) {
+    HWND window = hwnd;
     WCHAR text[1024] = {0};
-    GetWindowTextW(hwnd, text, 1024);
+    GetWindowTextW(window, text, 1024);
+    // The text request runs whatever procedure the window has: it may be gone.
+    if (!StillAttached(window)) return;
     RECT r;
-    GetWindowRect(hwnd, &r);
+    GetWindowRect(window, &r);
     COLORREF color = GetTextColor(dc);
     Gdiplus::ARGB argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-    TextLayout layout = {(float)(r.right - r.left), (float)(r.bottom - r.top), Gdiplus::StringAlignmentNear, false};
-    DrawWindowText(dc, hwnd, text, -1, layout, argb);
+    TextLayout layout = {(float)(r.right - r.left), (float)(r.bottom - r.top), Gdiplus::StringAlignmentNear, false,
+                         true};
+    DrawWindowText(dc, window, text, -1, layout, argb);
 }
 
 LRESULT SkinLabel::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_PAINT) {
+    HWND window = hwnd;
+    switch (message) {
+    case WM_PAINT: {
         PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
+        HDC dc = BeginPaint(window, &ps);
         PaintText(dc);
-        EndPaint(hwnd, &ps);
+        EndPaint(window, &ps);
         return 0;
     }
-    if (message == WM_ERASEBKGND) return 1;
-    return Forward(message, wParam, lParam);
+    case WM_ERASEBKGND:
+        return 1;
+    case WM_SETTEXT:
+    case WM_UPDATEUISTATE: {
+        // The system static paints its own look for these at once; what is
+        // beneath and then the label paint over it.
+        LRESULT result = Forward(message, wParam, lParam);
+        RepaintBeneath(window);
+        return result;
+    }
+    default:
+        return Forward(message, wParam, lParam);
+    }
 }

@@ -28,19 +28,25 @@ Gdiplus::ARGB LinkColor(unsigned s) {
 }
 
 void SkinLink::PaintText(HDC dc) {
+    HWND window = hwnd;
     WCHAR text[256] = {0};
-    GetWindowTextW(hwnd, text, 256);
+    GetWindowTextW(window, text, 256);
+    // The text request runs whatever procedure the window has: it may be gone.
+    if (!StillAttached(window)) return;
     RECT client;
-    GetClientRect(hwnd, &client);
+    GetClientRect(window, &client);
     TextLayout layout = {(float)(client.right - client.left), (float)(client.bottom - client.top),
-                         Gdiplus::StringAlignmentNear, false};
-    DrawWindowText(dc, hwnd, text, lstrlenW(text), layout, LinkColor(state));
+                         Gdiplus::StringAlignmentNear, false, true};
+    DrawWindowText(dc, window, text, lstrlenW(text), layout, LinkColor(state));
 }
 
 LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (IsCursorInside(hwnd)) {
+    // A click is a press on this link and a release at a point inside it.
+    HWND window = hwnd;
+    bool click = pressedHere && IsReleaseInside(window, lParam);
+    pressedHere = false;
+    if (click) {
         if (extra && extra->ExecuteCodeSegment && clickFunction) {
-            HWND window = hwnd;
             extra->ExecuteCodeSegment(clickFunction - 1, nullptr);
             // The script may have destroyed the window (a page change), and
             // with it this object: then nothing of it may be touched.
@@ -50,6 +56,10 @@ LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
             }
         }
         Forward(message, wParam, lParam);
+        if (!StillAttached(window)) {
+            ReleaseCapture();
+            return 0;
+        }
     }
     ReleaseCapture();
     return Repaint();
@@ -64,6 +74,15 @@ LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return Repaint();
     case WM_LBUTTONUP:
         return ButtonUp(message, wParam, lParam);
+    case WM_SETTEXT:
+    case WM_UPDATEUISTATE: {
+        // The system static paints its own look for these at once; the
+        // page beneath and then the link paint over it.
+        HWND window = hwnd;
+        result = Forward(message, wParam, lParam);
+        RepaintBeneath(window);
+        return result;
+    }
     default:
         return Forward(message, wParam, lParam);
     }

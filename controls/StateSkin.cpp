@@ -3,21 +3,27 @@
 #include "controls/ControlState.h"
 #include "core/ControlRegistry.h"
 
-StateSkin::StateSkin(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal) {}
+StateSkin::StateSkin(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal), pressedHere(false) {}
 
 LRESULT StateSkin::Repaint() {
-    HDC dc = GetDC(hwnd);
+    // Paint may end in a destroyed window (its text or font request runs
+    // other code): nothing of the object is read after it.
+    HWND window = hwnd;
+    HDC dc = GetDC(window);
     if (dc) {
         Paint(dc);
-        ReleaseDC(hwnd, dc);
+        ReleaseDC(window, dc);
     }
     return 0;
 }
 
 bool StateSkin::HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result) {
+    HWND window = hwnd;
+    *result = 0;
     switch (message) {
     case WM_KILLFOCUS:
         Forward(message, wParam, lParam);
+        if (!StillAttached(window)) return true;
         state &= ~StateFocused;
         break;
     case WM_ENABLE:
@@ -26,10 +32,9 @@ bool StateSkin::HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
         break;
     case WM_PAINT: {
         PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
+        HDC dc = BeginPaint(window, &ps);
         if (dc) Paint(dc);
-        EndPaint(hwnd, &ps);
-        *result = 0;
+        EndPaint(window, &ps);
         return true;
     }
     case WM_ERASEBKGND:
@@ -38,19 +43,24 @@ bool StateSkin::HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     case WM_MOUSEMOVE:
         if (wParam & MK_LBUTTON) {
             // Held: pressed follows the cursor being inside.
-            if (IsCursorInside(hwnd)) state |= StatePressed;
+            if (IsCursorInside(window)) state |= StatePressed;
             else state &= ~StatePressed;
         } else {
             state |= StateHover;
-            TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, hwnd, 0};
+            TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window, 0};
             _TrackMouseEvent(&track);
         }
         break;
     case WM_LBUTTONDOWN:
-        SetCapture(hwnd);
-        SetFocus(hwnd);
+        SetCapture(window);
+        SetFocus(window);
+        if (!StillAttached(window)) return true;
         state |= StatePressed;
+        pressedHere = true;
+        // A static with SS_NOTIFY sends STN_CLICKED in here, and a click
+        // handler may change the page.
         Forward(message, wParam, lParam);
+        if (!StillAttached(window)) return true;
         break;
     case WM_MOUSELEAVE:
         state &= ~(StateHover | StatePressed);
@@ -58,6 +68,6 @@ bool StateSkin::HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     default:
         return false;
     }
-    *result = Repaint();
+    Repaint();
     return true;
 }

@@ -11,6 +11,10 @@ public:
     virtual void Paint(HDC dc) = 0;
 
     unsigned state;
+    // The last press landed on this control and has not been released yet:
+    // a release without it (the press was on a control since destroyed) is
+    // no click.
+    bool pressedHere;
 
 protected:
     // Paints through the window's own device context; answers 0.

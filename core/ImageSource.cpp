@@ -25,18 +25,23 @@ void ImageSize(GpImage* image, UINT* width, UINT* height) {
     if (GdipGetImageHeight(image, height) != Gdiplus::Ok) *height = 0;
 }
 
-void DrawFileOverWindow(HWND window, HDC dc, const PluginChar* path) {
+void DrawImageOverWindow(HWND window, HDC dc, GpImage* image) {
     RECT outer;
     GetWindowRect(window, &outer);
-    // Read again at every paint.
-    GpImage* image = LoadFileImage(path);
-    if (!image) return;
     Gdiplus::GpGraphics* graphics = nullptr;
     if (GdipCreateFromHDC(dc, &graphics) == Gdiplus::Ok) {
         GdipDrawImageRectI(graphics, image, 0, 0, outer.right - outer.left, outer.bottom - outer.top);
         GdipDeleteGraphics(graphics);
     }
+}
+
+bool DrawFileOverWindow(HWND window, HDC dc, const PluginChar* path) {
+    // Read again at every paint.
+    GpImage* image = LoadFileImage(path);
+    if (!image) return false;
+    DrawImageOverWindow(window, dc, image);
     GdipDisposeImage(image);
+    return true;
 }
 
 ResourceImage::~ResourceImage() {

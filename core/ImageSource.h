@@ -14,9 +14,12 @@ GpImage* LoadFileImage(const PluginChar* path);
 // The image's size; 0 for what GDI+ cannot tell (an image that failed to load).
 void ImageSize(GpImage* image, UINT* width, UINT* height);
 
-// Loads the file and draws it whole, stretched over the window's outer size
-// from the device context's origin; a missing file draws nothing.
-void DrawFileOverWindow(HWND window, HDC dc, const PluginChar* path);
+// Draws the image whole, stretched over the window's outer size from the
+// device context's origin.
+void DrawImageOverWindow(HWND window, HDC dc, GpImage* image);
+// Loads the file and draws it so. False, and nothing drawn, when the file
+// cannot be loaded.
+bool DrawFileOverWindow(HWND window, HDC dc, const PluginChar* path);
 
 // A decoded resource together with the stream it may still read from.
 struct ResourceImage {

@@ -6,14 +6,15 @@
 #include "controls/SkinLabel.h"
 #include "core/WindowCalls.h"
 
+// The rectangle is the 96 DPI one; it grows with the screen's DPI.
 static HWND Place(HWND dialog, int id, int x, int y, int width, int height, BOOL repaint) {
     HWND control = GetDlgItem(dialog, id);
-    MoveWindow(control, x, y, width, height, repaint);
+    MoveWindow(control, DialogScale(x), DialogScale(y), DialogScale(width), DialogScale(height), repaint);
     return control;
 }
 
 static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
-    font.lfHeight = -12;
+    font.lfHeight = -DialogScale(12);
     font.lfWeight = 400;
     SetBuiltInFace(font, face);
     return CreateWindowLogFont(&font);
@@ -26,6 +27,25 @@ static void SkinFromResource(HWND control, int resourceId) {
 }
 
 static void SetFont(HWND control, HFONT font) { SendMessageA(control, WM_SETFONT, (WPARAM)font, FALSE); }
+
+// Above 96 DPI an icon is stretched over its grown rectangle; at 96 it is
+// drawn at its own size, as the bitmap fits.
+static void StretchIcon(HWND icon) {
+    if (DialogScale(DialogWidth) == DialogWidth) return;
+    LONG style = GetWindowLongA(icon, GWL_STYLE);
+    SetWindowLongA(icon, GWL_STYLE, (style & ~SS_CENTERIMAGE) | SS_REALSIZECONTROL);
+}
+
+// As in a system message box: the left button is the default and has the
+// focus, so Enter and Space answer it; Tab goes on to the right button and
+// the close box. The template's owner-drawn left button could not be the
+// default: it becomes a push button (the skin paints it all the same).
+static void FocusLeftButton(HWND dialog) {
+    HWND left = GetDlgItem(dialog, IdLeftButton);
+    SendMessageA(left, BM_SETSTYLE, BS_PUSHBUTTON, FALSE);
+    SendMessageA(dialog, DM_SETDEFID, IdLeftButton, 0);
+    SetFocus(left);
+}
 
 void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     HWND window = dialog.hwnd;
@@ -55,8 +75,12 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     dialog.detailFont = CreateDialogFont(font, dialog.fontFace);
     SetFont(detail, dialog.detailFont);
 
-    ShowWindow(Place(window, IdWarningIcon, 29, 69, 45, 40, TRUE), look.warningIcon ? SW_SHOW : SW_HIDE);
-    ShowWindow(Place(window, IdErrorIcon, 29, 69, 43, 45, TRUE), look.warningIcon ? SW_HIDE : SW_SHOW);
+    HWND warningIcon = Place(window, IdWarningIcon, 29, 69, 45, 40, TRUE);
+    StretchIcon(warningIcon);
+    ShowWindow(warningIcon, look.warningIcon ? SW_SHOW : SW_HIDE);
+    HWND errorIcon = Place(window, IdErrorIcon, 29, 69, 43, 45, TRUE);
+    StretchIcon(errorIcon);
+    ShowWindow(errorIcon, look.warningIcon ? SW_HIDE : SW_SHOW);
 
     HWND minimise = Place(window, IdMinimise, 279, 14, 12, 10, FALSE);
     SkinFromResource(minimise, 109);
@@ -70,4 +94,6 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     HWND right = Place(window, IdRightButton, 229, 143, 85, 30, FALSE);
     SetDialogCaption(right, look.rightCaption);
     SkinFromResource(right, 112);
+
+    FocusLeftButton(window);
 }

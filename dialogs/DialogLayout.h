@@ -11,6 +11,7 @@ struct DialogLook {
     const char* rightCaption;
 };
 
-// Places, labels and skins the nine controls of an initialised dialog and
-// makes its two fonts.
+// Places, labels and skins the nine controls of an initialised dialog, makes
+// its two fonts and gives the left button the focus: OnInitDialog then
+// answers FALSE, so that the platform leaves the focus there.
 void LayOutDialog(MessageDialog& dialog, const DialogLook& look);

@@ -15,7 +15,7 @@ DiskSpaceDialog::~DiskSpaceDialog() {}
 BOOL DiskSpaceDialog::OnInitDialog(HWND window) {
     if (!MessageDialog::OnInitDialog(window)) return FALSE;
     LayOutDialog(*this, Look);
-    return TRUE;
+    return FALSE;  // the focus is set
 }
 
 POMEREL_EXPORT ShowDiskSpaceDlg(POMEREL_EXPORT_PARAMS) {

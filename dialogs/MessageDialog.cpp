@@ -8,7 +8,8 @@
 using namespace Gdiplus::DllExports;
 
 MessageDialog::MessageDialog(HWND owner_, int autoDelete_)
-    : hwnd(nullptr), mainFont(nullptr), detailFont(nullptr), autoDelete(autoDelete_), owner(owner_) {
+    : hwnd(nullptr), mainFont(nullptr), detailFont(nullptr), autoDelete(autoDelete_), owner(owner_),
+      backgroundDrawn(true) {
     memset(fontFace, 0, sizeof(fontFace));
     memcpy(fontFace, "\xCB\xCE\xCC\xE5", 4);  // "宋体" in code page 936
 }
@@ -22,20 +23,35 @@ INT_PTR MessageDialog::DoModal() {
     return DialogBoxFromTemplate(g_moduleInstance, 101, owner, MessageDialogProc, (LPARAM)this);
 }
 
+int DialogScale(int pixels) {
+    HDC screen = GetDC(nullptr);
+    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    if (screen) ReleaseDC(nullptr, screen);
+    return dpi > 96 ? MulDiv(pixels, dpi, 96) : pixels;
+}
+
 BOOL MessageDialog::OnInitDialog(HWND window) {
     hwnd = window;
     DialogRegistry[(UINT_PTR)window] = this;
+    // Beside an installer whose own controls grow with the DPI.
+    int width = DialogScale(DialogWidth), height = DialogScale(DialogHeight);
     // The primary screen only: the work area and the owner's monitor do not count.
-    int x = (GetSystemMetrics(SM_CXSCREEN) - DialogWidth) / 2;
-    int y = (GetSystemMetrics(SM_CYSCREEN) - DialogHeight) / 2;
-    MoveWindow(window, x, y, DialogWidth, DialogHeight, TRUE);
+    int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    MoveWindow(window, x, y, width, height, TRUE);
     // The window owns the region from here on.
-    SetWindowRgn(window, CreateRoundRectRgn(1, 1, DialogWidth, DialogHeight, 4, 4), TRUE);
+    int inset = DialogScale(1), corner = DialogScale(4);
+    SetWindowRgn(window, CreateRoundRectRgn(inset, inset, width, height, corner, corner), TRUE);
     SetScriptText(window, titleText.c_str());
     return TRUE;
 }
 
 void MessageDialog::DrawBackground(HWND window, HDC dc) {
     // Without border or caption the outer size is the client size.
-    DrawFileOverWindow(window, dc, backgroundFile.c_str());
+    backgroundDrawn = DrawFileOverWindow(window, dc, backgroundFile.c_str());
+    if (backgroundDrawn) return;
+    // Left unerased, the surface would keep whatever was on the screen.
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, (HBRUSH)GetStockObject(WHITE_BRUSH));
 }

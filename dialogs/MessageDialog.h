@@ -24,6 +24,9 @@ public:
     OwnedText messageText;
     OwnedText detailText;
     HWND owner;
+    // Whether the last paint showed the background image; without it the
+    // dialog is plain white and its title is drawn dark.
+    bool backgroundDrawn;
 };
 
 INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
@@ -41,6 +44,8 @@ enum DialogControl {
     IdErrorIcon = 1009,
 };
 
-// Every dialog window is this size, in pixels.
+// Every dialog window is this size, in pixels at 96 DPI.
 const int DialogWidth = 335;
 const int DialogHeight = 191;
+// A length of the 96 DPI layout at the screen's DPI; unchanged at 96 or less.
+int DialogScale(int pixels);

@@ -35,10 +35,13 @@ static void ReleaseIconBitmaps(HWND window) {
     }
 }
 
-static INT_PTR OnColorStatic(HDC dc, HWND control) {
+static INT_PTR OnColorStatic(HWND window, HDC dc, HWND control) {
     SetBkMode(dc, TRANSPARENT);
     int id = GetDlgCtrlID(control);
-    SetTextColor(dc, id == IdTitle ? RGB(255, 255, 255) : id == IdMessage ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    // White is for the title on the picture; on the plain fill it is dark.
+    MessageDialog* dialog = FindDialog(window);
+    COLORREF title = dialog && !dialog->backgroundDrawn ? RGB(0, 0, 0) : RGB(255, 255, 255);
+    SetTextColor(dc, id == IdTitle ? title : id == IdMessage ? RGB(255, 0, 0) : RGB(0, 0, 0));
     // No fill: the background image shows through.
     return (INT_PTR)GetStockObject(NULL_BRUSH);
 }
@@ -74,7 +77,7 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_COMMAND:
         return OnCommand(window, LOWORD(wParam));
     case WM_CTLCOLORSTATIC:
-        return OnColorStatic((HDC)wParam, (HWND)lParam);
+        return OnColorStatic(window, (HDC)wParam, (HWND)lParam);
     case WM_LBUTTONDOWN:
         // The platform's move loop, as if the press were on a caption.
         SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);

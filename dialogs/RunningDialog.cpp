@@ -15,7 +15,7 @@ RunningDialog::~RunningDialog() {}
 BOOL RunningDialog::OnInitDialog(HWND window) {
     if (!MessageDialog::OnInitDialog(window)) return FALSE;
     LayOutDialog(*this, Look);
-    return TRUE;
+    return FALSE;  // the focus is set
 }
 
 POMEREL_EXPORT ShowRuningDlg(POMEREL_EXPORT_PARAMS) {

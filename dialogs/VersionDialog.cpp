@@ -15,7 +15,7 @@ VersionDialog::~VersionDialog() {}
 BOOL VersionDialog::OnInitDialog(HWND window) {
     if (!MessageDialog::OnInitDialog(window)) return FALSE;
     LayOutDialog(*this, Look);
-    return TRUE;
+    return FALSE;  // the focus is set
 }
 
 POMEREL_EXPORT ShowVersionDlg(POMEREL_EXPORT_PARAMS) {

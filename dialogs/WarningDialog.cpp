@@ -15,7 +15,7 @@ WarningDialog::~WarningDialog() {}
 BOOL WarningDialog::OnInitDialog(HWND window) {
     if (!MessageDialog::OnInitDialog(window)) return FALSE;
     LayOutDialog(*this, Look);
-    return TRUE;
+    return FALSE;  // the focus is set
 }
 
 POMEREL_EXPORT ShowWarningDlg(POMEREL_EXPORT_PARAMS) {

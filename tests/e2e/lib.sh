@@ -80,6 +80,18 @@ pixel() {
         sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1,\2,\3/'
 }
 
+# Pixels of a screenshot's rectangle ("X Y W H", screen coordinates) that
+# AWK-TEST picks from r, g and b:
+#   count_pixels FILE RECT AWK-TEST    how many
+#   ink_rows FILE RECT AWK-TEST        how many rows hold one (a text's height)
+_pick_pixels() {
+    local x y w h; read -r x y w h _ <<<"$2"
+    convert "$1" -crop "${w}x${h}+${x}+${y}" -depth 8 txt:- |
+        awk -F'[,:() ]+' "NR > 1 { r = \$3; g = \$4; b = \$5; if ($3) print \$2 }"
+}
+count_pixels() { _pick_pixels "$@" | wc -l; }
+ink_rows() { _pick_pixels "$@" | sort -u | wc -l; }
+
 click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep 0.3; }
 
 check() {  # check DESCRIPTION COMMAND...

@@ -57,6 +57,36 @@ TEST_F(BackgroundScreen, AFramedWindowShowsTheImageAtItsOuterSize) {
     DestroyWindow(installer);
 }
 
+TEST_F(BackgroundScreen, WithoutALoadableImageTheWindowShowsItsStockLookWhole) {
+    // The stock look of this window class is its grey class brush.
+    const COLORREF stock = RGB(128, 128, 128);
+    HWND window = MakeTopWindow(WS_POPUP | WS_VISIBLE, 60, 60, 200, 150, "installer");
+    std::string path = dir.File("back.bmp");
+    dir.Write("back.bmp", QuadrantBmp(200, 150, kQuads));
+    EXPECT_EQ(Skin(window, window, path), "sucess");
+    InvalidateRect(window, nullptr, TRUE);
+    UpdateWindow(window);
+    PumpFor(100);
+    ASSERT_EQ(WindowPixel(window, 150, 120), kQuads[3]);
+    // Gone between paints, and only a corner asks for a paint: the whole
+    // window goes back to its own look, nothing of the picture stays.
+    DeleteFileA(path.c_str());
+    RECT corner = {0, 0, 10, 10};
+    InvalidateRect(window, &corner, FALSE);
+    UpdateWindow(window);
+    PumpFor(100);
+    EXPECT_EQ(WindowPixel(window, 5, 5), stock);
+    EXPECT_EQ(WindowPixel(window, 150, 120), stock);
+    EXPECT_EQ(WindowPixel(window, 199, 149), stock);
+    // Back on disk: the next paint shows it again.
+    dir.Write("back.bmp", QuadrantBmp(200, 150, kQuads));
+    InvalidateRect(window, nullptr, TRUE);
+    UpdateWindow(window);
+    PumpFor(100);
+    EXPECT_EQ(WindowPixel(window, 150, 120), kQuads[3]);
+    DestroyWindow(window);
+}
+
 TEST_F(BackgroundScreen, PressingASkinnedPageDragsTheInstallerWindow) {
     HWND installer = MakeTopWindow(WS_POPUP | WS_VISIBLE, 100, 100, 300, 200, "installer");
     HWND page = CreateWindowExA(0, "PomerelTestTop", "", WS_CHILD | WS_VISIBLE, 20, 20, 200, 120, installer,

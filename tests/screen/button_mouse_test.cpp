@@ -126,3 +126,34 @@ TEST(ButtonMouse, ANewCaptionOrStyleKeepsTheSkin) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ButtonMouse, ScriptedClicksAndSpaceGiveOneClickEachWhereverTheCursorIs) {
+    SkinnedButton skinned("&Go");
+    HWND button = skinned.button;
+    RECT r;
+    GetWindowRect(button, &r);
+    MoveMouse(r.right + 60, r.bottom + 60);  // the real cursor far from it
+    g_clicks = 0;
+    SendMessageA(button, BM_CLICK, 0, 0);
+    PumpFor(100);
+    EXPECT_EQ(g_clicks, 1) << "BM_CLICK";
+    // A release whose press was on some other control: nothing.
+    SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+    PumpFor(50);
+    EXPECT_EQ(g_clicks, 1) << "a release without a press";
+    SetFocus(button);
+    Xdo("key space", 300);
+    EXPECT_EQ(g_clicks, 2) << "Space on the focused button";
+    // A real press inside and a real release outside: no click.
+    POINT c = WindowCentre(button);
+    MoveMouse(c.x, c.y);
+    Xdo("mousedown 1");
+    MoveMouse(r.right + 60, c.y);
+    Xdo("mouseup 1", 200);
+    EXPECT_EQ(g_clicks, 2) << "released outside";
+    EXPECT_EQ(ShownFrame(button), 4) << "focused, not pressed";
+}
+
+}  // namespace

@@ -53,6 +53,11 @@ TEST_F(DialogInput, EveryWayOfAnsweringGivesItsAnswer) {
         {"close box", [](HWND d) { Click(d, 1003); }, "CANCEL"},
         {"Esc", [](HWND) { Xdo("key Escape", 0); }, "CANCEL"},
         {"Alt+F4", [](HWND) { Xdo("key alt+F4", 0); }, "CANCEL"},
+        // The left button has the focus and is the default, as in a system message box.
+        {"Space", [](HWND) { Xdo("key space", 0); }, "OK"},
+        {"Enter", [](HWND) { Xdo("key Return", 0); }, "OK"},
+        {"Tab, Space", [](HWND) { Xdo("key --delay 100 Tab space", 0); }, "CANCEL"},
+        {"Tab three times, Enter", [](HWND) { Xdo("key --delay 100 Tab Tab Tab Return", 0); }, "OK"},
     };
     for (const Export& e : Exports)
         for (const Way& way : ways) {

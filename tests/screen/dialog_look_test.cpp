@@ -36,7 +36,7 @@ struct Seen {
     bool visible[10] = {};
     std::wstring windowText, titleLabel, message, detail;
     // Pixel counts in the dialog's own coordinates.
-    int backgroundAtBody = 0, whiteInTitle = 0, redInMessage = 0, darkInDetailLine1 = 0, darkInDetailLine2 = 0,
+    int backgroundAtBody = 0, whiteAtBody = 0, darkInTitle = 0, whiteInTitle = 0, redInMessage = 0, darkInDetailLine1 = 0, darkInDetailLine2 = 0,
         yellowInIcon = 0, redInIcon = 0, blueInLeftButton = 0, whiteInLeftButton = 0;
 };
 
@@ -79,6 +79,8 @@ void Read(HWND d, Seen& s) {
     BitBlt(dib.dc, 0, 0, 335, 191, screen, s.window.left, s.window.top, SRCCOPY);
     ReleaseDC(nullptr, screen);
     s.backgroundAtBody = CountNear(dib, Background, 0, {10, 140, 120, 180});
+    s.whiteAtBody = CountNear(dib, RGB(255, 255, 255), 0, {10, 140, 120, 180});
+    s.darkInTitle = CountNear(dib, RGB(0, 0, 0), 60, {12, 12, 150, 36});
     s.whiteInTitle = CountNear(dib, RGB(255, 255, 255), 60, {12, 12, 150, 36});
     RECT message = s.rects[5];
     s.redInMessage = CountNear(dib, RGB(255, 0, 0), 80, message);
@@ -166,11 +168,16 @@ TEST_F(DialogLook, PlacedShapedLaidOutAndColouredAsEachDialogAsks) {
     }
 }
 
-TEST_F(DialogLook, ABackgroundThatNamesNoFileStillShowsTextsAndButtons) {
+TEST_F(DialogLook, ABackgroundThatNamesNoFileShowsTextsAndButtonsOnAPlainFill) {
     for (const Look& look : Looks) {
         SCOPED_TRACE(look.name);
         Seen s = Show(look, dir.File("no-such-image.png"));
         EXPECT_EQ(s.backgroundAtBody, 0);
+        // A plain white fill, the title dark on it, the other lines as ever.
+        EXPECT_EQ(s.whiteAtBody, 110 * 40);
+        EXPECT_GT(s.darkInTitle, 15) << "dark title";
+        EXPECT_GT(s.redInMessage, 15) << "red message line";
+        if (look.detail) EXPECT_GT(s.darkInDetailLine1, 15) << "black detail line";
         EXPECT_EQ(s.windowText, L"Title");
         EXPECT_EQ(s.message, L"MMMM Message");
         EXPECT_TRUE(s.visible[7] && s.visible[8]);

@@ -115,14 +115,35 @@ TEST_F(LinkClick, ReleaseOutsideRunsNothingAndIsNotForwarded) {
     EXPECT_EQ(GetCapture(), nullptr);
 }
 
-TEST_F(LinkClick, OnePixelRightOrBelowCountsAsInside) {
+TEST_F(LinkClick, TheLastPixelIsInsideAndTheColumnRightOfItIsNot) {
+    // As the system button judges a release: by the client area.
     MakeLink("3", &extra);
+    Drag(r.right - 1, (r.top + r.bottom) / 2);
+    Drag((r.left + r.right) / 2, r.bottom - 1);
     Drag(r.right, (r.top + r.bottom) / 2);
     Drag((r.left + r.right) / 2, r.bottom);
-    Drag(r.right + 1, (r.top + r.bottom) / 2);  // two pixels right is outside
     ASSERT_EQ(Recorder::calls.size(), 2u);
     EXPECT_EQ(Recorder::calls[1].first, 2);
     EXPECT_EQ(Recorder::ups, 2);
+}
+
+TEST_F(LinkClick, AReleaseWhosePressWasOnAnotherControlRunsNothing) {
+    // A page change between press and release puts a new link under the
+    // cursor: the release lands on it.
+    MakeLink("6", &extra);
+    HWND other = CreateWindowExA(0, "STATIC", "Press", WS_CHILD | WS_VISIBLE | SS_NOTIFY, 40, 80, 120, 24, parent,
+                                 nullptr, nullptr, nullptr);
+    RECT o;
+    GetWindowRect(other, &o);
+    MoveMouse((o.left + o.right) / 2, (o.top + o.bottom) / 2);
+    Xdo("mousedown 1");
+    SetCapture(other);
+    MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    DestroyWindow(other);  // the release now goes to the window under the cursor
+    Xdo("mouseup 1", 200);
+    EXPECT_TRUE(Recorder::calls.empty());
+    ClickInside();
+    EXPECT_EQ(Recorder::calls.size(), 1u);
 }
 
 TEST_F(LinkClick, AddressZeroOrNoRecordRunsNothing) {

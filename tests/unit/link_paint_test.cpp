@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "controls/ControlState.h"
 #include "controls/SkinLink.h"
+#include "core/ControlRegistry.h"
 #include "support/Dib.h"
 #include "support/PaintSetup.h"
 
@@ -18,6 +19,7 @@ TEST(LinkPaint, GlyphsCarryTheColourOfTheFirstMatchingState) {
     TextWindow window("Visit the site", 160, 24, 18);
     SkinLink link(0);
     link.hwnd = window.hwnd;
+    RegisterSkinWindow(window.hwnd, &link);  // a paint draws only for the window's own object
     const unsigned D = StateDisabled, P = StatePressed, H = StateHover, F = StateFocused, N = StateNormal;
     struct Case { unsigned state; COLORREF color; } cases[] = {
         {N, kBlue},              {0, kBlue},          {F, kFocusBlue},     {F | N, kFocusBlue},
@@ -35,6 +37,7 @@ TEST(LinkPaint, GlyphsCarryTheColourOfTheFirstMatchingState) {
             if (other != c.color) EXPECT_EQ(dib.Count(other, 0, 0, 160, 24), 0) << "state " << c.state;
         EXPECT_EQ(FromArgb(LinkColor(c.state)), c.color) << "state " << c.state;
     }
+    UnregisterSkinWindow(window.hwnd);
     link.hwnd = nullptr;
 }
 
@@ -43,6 +46,7 @@ TEST(LinkPaint, TextAtTheTopLeftWithNothingElsePainted) {
     TextWindow window("Link", 200, 60, 16);
     SkinLink link(0);
     link.hwnd = window.hwnd;
+    RegisterSkinWindow(window.hwnd, &link);  // a paint draws only for the window's own object
     Dib dib(200, 60, RGB(255, 255, 255));
     link.PaintText(dib.dc);
     int left = 200, top = 60, bottom = -1;
@@ -56,6 +60,7 @@ TEST(LinkPaint, TextAtTheTopLeftWithNothingElsePainted) {
     EXPECT_LE(left, 4);
     EXPECT_LE(top, 6);
     EXPECT_LT(bottom, 22);  // top aligned, not centred in 60 rows
+    UnregisterSkinWindow(window.hwnd);
     link.hwnd = nullptr;
 }
 

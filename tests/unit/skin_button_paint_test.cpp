@@ -1,5 +1,6 @@
 // What an image button paints into a device context: the frame its state
-// chooses, at the frame's own size, and the caption centred in white.
+// chooses, at its own size when it fits the button exactly and stretched over
+// the whole button otherwise, and the caption centred in white.
 #include <gtest/gtest.h>
 #include "controls/ControlState.h"
 #include "controls/SkinButton.h"
@@ -48,10 +49,10 @@ TEST_F(ButtonPaint, EachStateWordPaintsItsFrameByPrecedence) {
         Dib dib(60, 30, kBack);
         button->state = c.state;
         button->Paint(dib.dc);
-        EXPECT_EQ(dib.Count(kFrames[c.frame], 0, 0, 40, 20), 40 * 20) << "state " << c.state;
-        // Right of and below the frame nothing is painted.
-        EXPECT_EQ(dib.Count(kBack, 40, 0, 60, 30) + dib.Count(kBack, 0, 20, 40, 30), 20 * 30 + 40 * 10)
-            << "state " << c.state;
+        // The 40 x 20 frame stretched over all of the 60 x 30 button, in
+        // its own colour to the last row and column: nothing of the ground,
+        // no blend with the next frame.
+        EXPECT_EQ(dib.Count(kFrames[c.frame], 0, 0, 60, 30), 60 * 30) << "state " << c.state;
     }
 }
 
@@ -86,8 +87,7 @@ TEST_F(ButtonPaint, ASpriteOf133RowsGives26RowFramesAndHidesItsLastRows) {
         button->state = frame == 0 ? 0 : frame == 1 ? StateHover : frame == 2 ? StatePressed
                                                   : frame == 3 ? StateDisabled : StateFocused;
         button->Paint(dib.dc);
-        EXPECT_EQ(dib.Count(kFrames[frame], 0, 0, 40, 26), 40 * 26) << "frame " << frame;
-        EXPECT_EQ(dib.Count(kBack, 0, 26, 60, 30), 60 * 4) << "frame " << frame;
+        EXPECT_EQ(dib.Count(kFrames[frame], 0, 0, 60, 30), 60 * 30) << "frame " << frame;
         EXPECT_EQ(dib.Count(RGB(255, 0, 255), 0, 0, 60, 30), 0) << "frame " << frame;
     }
 }
@@ -123,7 +123,57 @@ TEST_F(ButtonPaint, AMissingOrBrokenFileDrawsOnlyTheCaptionAndANewFileShowsAtThe
     EXPECT_EQ(FindSkinWindow(button->hwnd), button);
 }
 
-TEST_F(ButtonPaint, TheEmbeddedButtonArtPaints27RowFramesAndLeavesTheRowsBelow) {
+// Each colour names the pixel it came from: red = x, green = y.
+COLORREF Coded(int x, int y) { return RGB(x * 2, y * 2, 77); }
+
+TEST_F(ButtonPaint, AFrameOfTheButtonsSizeIsCopiedPixelForPixel) {
+    dir.Write("coded.bmp", BmpBytes(60, 150, Coded));
+    HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 10, 10, 60, 30);
+    SkinButton* button = new SkinButton(1);
+    ASSERT_EQ(button->SetSkinFromFile(window, dir.File("coded.bmp").c_str(), true), 1);
+    button->state = StatePressed;
+    Dib dib(60, 30, kBack);
+    button->Paint(dib.dc);
+    int wrong = 0;
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 60; ++x) wrong += dib.Pixel(x, y) != Coded(x, 60 + y);
+    EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(ButtonPaint, AStretchedFrameRepeatsItsOwnPixelsInOrderAndReachesEveryEdge) {
+    // A 75 x 23 frame on the 88 x 25 and 120 x 29 buttons of real installers,
+    // and on a smaller one.
+    dir.Write("coded.bmp", BmpBytes(75, 115, Coded));
+    const SIZE sizes[] = {{88, 25}, {120, 29}, {60, 20}};
+    for (SIZE size : sizes) {
+        HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, size.cx, size.cy);
+        SkinButton* button = new SkinButton(1);
+        ASSERT_EQ(button->SetSkinFromFile(window, dir.File("coded.bmp").c_str(), true), 1);
+        button->state = StateHover;  // frame 1: rows 23 to 45
+        Dib dib(size.cx, size.cy, kBack);
+        button->Paint(dib.dc);
+        int foreign = 0, backwards = 0;
+        for (int y = 0; y < size.cy; ++y)
+            for (int x = 0; x < size.cx; ++x) {
+                COLORREF p = dib.Pixel(x, y);
+                int sx = GetRValue(p) / 2, sy = GetGValue(p) / 2;
+                if (GetBValue(p) != 77 || p != Coded(sx, sy) || sx >= 75 || sy < 23 || sy >= 46) {
+                    ++foreign;
+                    continue;
+                }
+                if (x > 0 && GetRValue(dib.Pixel(x - 1, y)) > GetRValue(p)) ++backwards;
+                if (y > 0 && GetGValue(dib.Pixel(x, y - 1)) > GetGValue(p)) ++backwards;
+            }
+        EXPECT_EQ(foreign, 0) << size.cx << " x " << size.cy << ": blended or outside the frame";
+        EXPECT_EQ(backwards, 0) << size.cx << " x " << size.cy;
+        // The corners show the frame's corners (the last ones when it grows).
+        EXPECT_EQ(dib.Pixel(0, 0), Coded(0, 23)) << size.cx;
+        if (size.cx > 75) EXPECT_EQ(dib.Pixel(size.cx - 1, size.cy - 1), Coded(74, 45)) << size.cx;
+        DestroyWindow(window);
+    }
+}
+
+TEST_F(ButtonPaint, TheEmbeddedButtonArtCoversItsButton) {
     g_moduleInstance = LoadLibraryA(POMEREL_DLL_PATH);
     ASSERT_NE(g_moduleInstance, nullptr);
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 10, 50, 85, 30);
@@ -135,8 +185,8 @@ TEST_F(ButtonPaint, TheEmbeddedButtonArtPaints27RowFramesAndLeavesTheRowsBelow) 
     for (int f = 0; f < 5; ++f) {
         button->state = states[f];
         button->Paint(frames[f].dc);
-        EXPECT_EQ(frames[f].Count(kBack, 0, 27, 85, 30), 85 * 3) << "frame " << f;
-        EXPECT_EQ(frames[f].Count(kBack, 0, 0, 85, 27), 0) << "frame " << f;
+        // 27-row frames on a 30-row button: stretched to the last row.
+        EXPECT_EQ(frames[f].Count(kBack, 0, 0, 85, 30), 0) << "frame " << f;
     }
     // Each state shows a frame of its own.
     for (int a = 0; a < 5; ++a)
