@@ -110,6 +110,8 @@ walk_modernui() {
     xdotool mousemove $point sleep 0.3 click 1
     dialog link-dialog
     next; snap licence
+    key Escape "$(main_window)"      # Cancel: the sample asks with its own dialog
+    dialog quit-dialog Escape        # and stays
     next; snap directory
     next; snap components
     next; sleep 4; snap install

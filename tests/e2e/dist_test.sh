@@ -45,4 +45,16 @@ for sample in Example ModernUI; do
         "$sample.nsi" >"$E2E_OUT/$sample.makensis.log" 2>&1)
     check "$sample.nsi builds from the package" test $? -eq 0
 done
+
+# The README's complete installer, as it stands, beside the unpacked package.
+author="$E2E_OUT/author"
+mkdir -p "$author"
+unzip -q "$zip" -d "$author/Pomerel-$version"
+cp "$E2E_ROOT/examples/art/mui-background.jpg" "$author/background.jpg"
+cp "$E2E_ROOT/examples/art/button.png" "$author/button.png"
+awk '/^A complete installer/ { on = 1; next } on && /^    / { sub(/^    /, ""); print; next } on && NF { exit } on { print }' \
+    "$E2E_ROOT/README.md" >"$author/readme.nsi"
+check "the README's installer names the package's folders" grep -q "Pomerel-$version.Plugins.x86-unicode" "$author/readme.nsi"
+(cd "$author" && makensis -V2 readme.nsi >"$E2E_OUT/readme.makensis.log" 2>&1)
+check "the README's installer builds as it stands" test $? -eq 0 -a -s "$author/MyAppSetup.exe"
 finish

@@ -24,13 +24,20 @@ check "the link ran its function" grep -q "The link ran a script function (1)." 
 # Only the folder's text box and the install details are stock controls.
 check_pages 'Edit|SysListView32' '.' 01-welcome 02-welcome-link 05-folder 08-install 09-finish
 
-# The window's minimise box, on a fresh run: the window goes to the taskbar.
+# On a fresh run: the window is dragged by its painted page, and its
+# minimise box sends it to the taskbar.
 start_program "$exe"
 installer=$E2E_PID
 if wait_window "^Pomerel Example Setup" 30 >/dev/null; then
     sleep 1
     id=$(xdotool search --onlyvisible --name "^Pomerel Example Setup" | head -1)
     eval "$(xdotool getwindowgeometry --shell "$id")"
+    x0=$X y0=$Y
+    xdotool mousemove $((X + 200)) $((Y + 250)) sleep 0.2 mousedown 1 sleep 0.2 \
+        mousemove $((X + 220)) $((Y + 260)) sleep 0.2 mousemove $((X + 260)) $((Y + 290)) sleep 0.3 mouseup 1
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    expect_eq "the window moves with a drag on its page" "60 40" "$((X - x0)) $((Y - y0))"
     click_at $((X + 461)) $((Y + 20))
     sleep 1
     wine "$E2E_BUILD/tests/window_report.exe" "Pomerel Example Setup" "$(winepath_w "$E2E_OUT/minimised.txt")" restore \
