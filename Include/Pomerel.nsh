@@ -11,6 +11,7 @@
 ;   ${Pomerel_Link} $2 $3                                            ; $3 from GetFunctionAddress
 ;   ${Pomerel_InitProgress} $4
 ;   ${Pomerel_SetProgressSkin} $4 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
+;   ${Pomerel_SetDlgBtnText} Version "Yes" "No"                      ; for the rest of the run
 ;   ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dlg.jpg" "Title" "Message"   ; $0 = OK | CANCEL
 ;   ${Pomerel_DllUnInitalize}
 
@@ -110,5 +111,16 @@
     !insertmacro _Pomerel_DropToMark
 !macroend
 !define Pomerel_ShowWarningDlg "!insertmacro _Pomerel_ShowWarningDlg"
+
+; A dialog's two button captions, left (answers OK) and right (CANCEL), for
+; the rest of the run: Version, Runing, DiskSpace or Warning. An empty caption
+; keeps the built-in (Simplified Chinese) one. Takes all three values.
+!macro _Pomerel_SetDlgBtnText _dialog _left _right
+    Push `${_right}`
+    Push `${_left}`
+    Push `${_dialog}`
+    Pomerel::SetDlgBtnText
+!macroend
+!define Pomerel_SetDlgBtnText "!insertmacro _Pomerel_SetDlgBtnText"
 
 !endif

@@ -33,7 +33,8 @@ target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 
 set(POMEREL_BOTH_BUILDS
   dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
   screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
-  screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test)
+  screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test
+  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test)
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
@@ -108,6 +109,7 @@ foreach(src ${HELPER_SOURCES})
   add_executable(helper_${name} ${src})
   target_compile_options(helper_${name} PRIVATE -municode)
   target_link_options(helper_${name} PRIVATE -static -municode)
+  target_link_libraries(helper_${name} PRIVATE version)
   set_target_properties(helper_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endforeach()
 

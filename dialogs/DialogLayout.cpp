@@ -1,5 +1,6 @@
 #include <new>
 #include "dialogs/DialogLayout.h"
+#include "dialogs/DialogCaptions.h"
 #include <string.h>
 #include "controls/SkinButton.h"
 #include "controls/SkinLabel.h"
@@ -88,10 +89,10 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
 
     // Captions first: the button paints the text it finds.
     HWND left = Place(window, IdLeftButton, 138, 143, 85, 30, FALSE);
-    SetBuiltInText(left, look.leftCaption);
+    SetDialogCaption(left, look.leftCaption);
     SkinFromResource(left, 112);
     HWND right = Place(window, IdRightButton, 229, 143, 85, 30, FALSE);
-    SetBuiltInText(right, look.rightCaption);
+    SetDialogCaption(right, look.rightCaption);
     SkinFromResource(right, 112);
 
     FocusLeftButton(window);

@@ -1,6 +1,9 @@
-; Pomerel sample installer: a skinned main window, skinned buttons, a link
-; that runs a script function, a painted progress bar on the install page,
-; and a message dialog whose answer the script uses.
+; Pomerel sample: a custom-window installer. The window has no system caption
+; or border: its image carries the title, the user drags it by any painted
+; part, and its own minimise and close boxes are image buttons. The pages are
+; nsDialogs pages on painted backgrounds, with a link; the install page has the
+; painted bar; the four message dialogs ask the installer's questions, with
+; English captions.
 ;
 ;   makensis Example.nsi                  (from the package's Examples\Pomerel)
 ;   makensis -DUNICODE_INSTALLER=false -DPLUGIN_FLAVOUR=x86-ansi Example.nsi
@@ -38,93 +41,237 @@ OutFile "${OUT_FILE}"
 InstallDir "$TEMP\PomerelExample"
 RequestExecutionLevel user
 ShowInstDetails show
+InstallColors /windows
 BrandingText " "
 
-Page custom WelcomePage
-Page directory "" "" DirectoryLeave
-Page instfiles "" InstallShow
-Page custom FinishPage
+; The window is its image, window.png: 500 x 360. Each page covers the top
+; 500 x 300 with page.png (the title band and the page); the buttons sit in
+; the band below.
+!define WINDOW_WIDTH 500
+!define WINDOW_HEIGHT 360
+!define PAGE_HEIGHT 300
+!define PAGE_COLOUR 0xF5F9FD   ; page.png's flat colour, under the texts
+!define TEXT_COLOUR 0x202020
+!define HEADING_COLOUR 0x1F5FAE
 
+Page custom WelcomeCreate WelcomeLeave
+Page custom FolderCreate FolderLeave
+Page instfiles "" InstallShow
+Page custom FinishCreate
+
+Var page
 Var label
-Var link
+Var linkLabel
 Var linkClicks
+Var folder
 
 Function .onInit
     InitPluginsDir
-    File "/oname=$PLUGINSDIR\background.jpg" "${__FILEDIR__}\art\background.jpg"
-    File "/oname=$PLUGINSDIR\page.jpg" "${__FILEDIR__}\art\page.jpg"
+    File "/oname=$PLUGINSDIR\window.png" "${__FILEDIR__}\art\window.png"
+    File "/oname=$PLUGINSDIR\page.png" "${__FILEDIR__}\art\page.png"
     File "/oname=$PLUGINSDIR\button.png" "${__FILEDIR__}\art\button.png"
+    File "/oname=$PLUGINSDIR\minimise.png" "${__FILEDIR__}\art\minimise.png"
+    File "/oname=$PLUGINSDIR\close.png" "${__FILEDIR__}\art\close.png"
+    File "/oname=$PLUGINSDIR\fill.png" "${__FILEDIR__}\art\fill.png"
+    File "/oname=$PLUGINSDIR\track.png" "${__FILEDIR__}\art\track.png"
     File "/oname=$PLUGINSDIR\dialog.jpg" "${__FILEDIR__}\art\dialog.jpg"
     StrCpy $linkClicks 0
 FunctionEnd
 
+!macro PlaceButton _id _x
+    GetDlgItem $0 $HWNDPARENT ${_id}
+    System::Call "user32::SetWindowPos(p r0, p 0, i ${_x}, i 317, i 80, i 26, i 0x14)"
+    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
+!macroend
+
 ; The main window exists here, hidden; no page does yet.
 Function .onGUIInit
     ${Pomerel_DllInitalize}
-    ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\background.jpg"
-    GetDlgItem $1 $HWNDPARENT 1   ; Next
-    ${Pomerel_SetBtnSkin} $1 "$PLUGINSDIR\button.png"
-    GetDlgItem $1 $HWNDPARENT 2   ; Cancel
-    ${Pomerel_SetBtnSkin} $1 "$PLUGINSDIR\button.png"
-    GetDlgItem $1 $HWNDPARENT 3   ; Back
-    ${Pomerel_SetBtnSkin} $1 "$PLUGINSDIR\button.png"
+    ; The dialogs' built-in captions are Simplified Chinese: this installer is English.
+    ${Pomerel_SetDlgBtnText} Version "Replace" "Keep"
+    ${Pomerel_SetDlgBtnText} Runing "Install now" "Later"
+    ${Pomerel_SetDlgBtnText} DiskSpace "Retry" "Other folder"
+    ${Pomerel_SetDlgBtnText} Warning "Quit" "Go on"
+
+    ; No caption and no border: the image is the whole window.
+    System::Call "user32::GetWindowLong(p $HWNDPARENT, i -16) i .r0"
+    IntOp $1 0x00C40000 ~              ; WS_CAPTION | WS_THICKFRAME
+    IntOp $0 $0 & $1
+    System::Call "user32::SetWindowLong(p $HWNDPARENT, i -16, i r0)"
+    System::Call "user32::GetWindowLong(p $HWNDPARENT, i -20) i .r0"
+    IntOp $1 0x00020301 ~              ; the edges: dialog, window, client, static
+    IntOp $0 $0 & $1
+    System::Call "user32::SetWindowLong(p $HWNDPARENT, i -20, i r0)"
+    ; Sized to the image, centred on the screen.
+    System::Call "user32::GetSystemMetrics(i 0) i .r0"
+    System::Call "user32::GetSystemMetrics(i 1) i .r1"
+    IntOp $0 $0 - ${WINDOW_WIDTH}
+    IntOp $0 $0 / 2
+    IntOp $1 $1 - ${WINDOW_HEIGHT}
+    IntOp $1 $1 / 2
+    System::Call "user32::SetWindowPos(p $HWNDPARENT, p 0, i r0, i r1, i ${WINDOW_WIDTH}, i ${WINDOW_HEIGHT}, i 0x24)"
+
+    ; Every page is placed where control 1018 is: the top of the window.
+    GetDlgItem $0 $HWNDPARENT 1018
+    System::Call "user32::SetWindowPos(p r0, p 0, i 0, i 0, i ${WINDOW_WIDTH}, i ${PAGE_HEIGHT}, i 0x14)"
+    ; The branding text and its line would be stock boxes on the image.
+    GetDlgItem $0 $HWNDPARENT 1028
+    ShowWindow $0 ${SW_HIDE}
+    GetDlgItem $0 $HWNDPARENT -1
+    ShowWindow $0 ${SW_HIDE}
+
+    ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\window.png"
+    ; The buttons are the sprite's size (80 x 26), so its frames fit exactly.
+    !insertmacro PlaceButton 2 20    ; Cancel
+    !insertmacro PlaceButton 3 314   ; Back
+    !insertmacro PlaceButton 1 400   ; Next
 FunctionEnd
 
 Function .onGUIEnd
     ${Pomerel_DllUnInitalize}
 FunctionEnd
 
-; A custom page painted from its own image, with texts drawn over it.
-!macro PomerelPage _title _text
+; Cancel, the window's close box and Alt+F4 all come here.
+Function .onUserAbort
+    ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" "Quit the setup?"
+    ${If} $0 != "OK"
+        Abort   ; go on with the setup
+    ${EndIf}
+FunctionEnd
+
+; A page on its painted background, with the window's minimise and close
+; boxes in its title band (they belong to the page, so their clicks reach
+; the script through nsDialogs).
+!macro BeginPage _heading
     nsDialogs::Create 1018
+    Pop $page
+    ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
+    ${NSD_CreateButton} 452 12 18 16 ""
     Pop $0
-    ${Pomerel_InitBkSkin} $1 $0 "$PLUGINSDIR\page.jpg"
-    ${NSD_CreateLabel} 10u 8u 280u 14u "${_title}"
+    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\minimise.png"
+    ${NSD_OnClick} $0 OnMinimise
+    ${NSD_CreateButton} 474 12 18 16 ""
+    Pop $0
+    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\close.png"
+    ${NSD_OnClick} $0 OnClose
+    ${NSD_CreateLabel} 24 58 370 24 "${_heading}"
     Pop $label
-    SetCtlColors $label 0x1F5FAE transparent
-    CreateFont $1 "Tahoma" 12 700
-    SendMessage $label ${WM_SETFONT} $1 0
-    ${NSD_CreateLabel} 10u 30u 280u 40u "${_text}"
-    Pop $label
-    SetCtlColors $label 0x202020 transparent
+    SetCtlColors $label ${HEADING_COLOUR} ${PAGE_COLOUR}
+    CreateFont $0 "Tahoma" 12 700
+    SendMessage $label ${WM_SETFONT} $0 0
 !macroend
 
-Function WelcomePage
-    !insertmacro PomerelPage "Welcome to Pomerel Example" \
-        "This installer is skinned by the Pomerel plug-in: the window and this page are painted from images, the buttons are image buttons, and the line below is a link."
+; A text on the page's flat colour: opaque, so it repaints cleanly when it changes.
+!macro PageText _x _y _width _height _text
+    ${NSD_CreateLabel} ${_x} ${_y} ${_width} ${_height} "${_text}"
+    Pop $label
+    SetCtlColors $label ${TEXT_COLOUR} ${PAGE_COLOUR}
+!macroend
+
+Function OnMinimise
+    Pop $0
+    ShowWindow $HWNDPARENT ${SW_MINIMIZE}
+FunctionEnd
+
+Function OnClose
+    Pop $0
+    SendMessage $HWNDPARENT ${WM_COMMAND} 2 0   ; as Cancel: .onUserAbort asks
+FunctionEnd
+
+Function WelcomeCreate
+    !insertmacro BeginPage "Welcome to Pomerel Example"
+    !insertmacro PageText 24 94 370 72 \
+        "This installer is skinned by the Pomerel plug-in. The whole window is an image: drag it by any painted part. The buttons are image buttons, the page is painted, and the line below is a link."
     ; nsDialogs labels have SS_NOTIFY, which a link needs for the mouse.
-    ${NSD_CreateLabel} 10u 80u 200u 12u "What does a link do? Click here."
-    Pop $link
-    GetFunctionAddress $0 OnLinkClick
-    ${Pomerel_Link} $link $0
+    ${NSD_CreateLabel} 24 184 250 16 "What does a link do? Click here."
+    Pop $0
+    GetFunctionAddress $1 OnLinkClick
+    ${Pomerel_Link} $0 $1
+    !insertmacro PageText 24 206 370 16 ""
+    StrCpy $linkLabel $label
     nsDialogs::Show
 FunctionEnd
 
 ; Runs inside the link's click, on the window's thread.
 Function OnLinkClick
     IntOp $linkClicks $linkClicks + 1
-    ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" "The link ran a script function ($linkClicks)."
+    ${NSD_SetText} $linkLabel "The link ran a script function ($linkClicks)."
 FunctionEnd
 
-; The answer of the dialog decides whether the installer goes on.
-Function DirectoryLeave
-    ${Pomerel_ShowVersionDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" "Install to this folder?" "$INSTDIR"
+; A real installer asks only when it finds an earlier version (in the
+; registry, say); the sample always asks, so that you see the dialog.
+Function WelcomeLeave
+    ${Pomerel_ShowVersionDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" \
+        "Replace version 0.9 with 1.0.0?" "Your settings are kept."
     ${If} $0 != "OK"
         Abort   ; stay on the page
     ${EndIf}
 FunctionEnd
 
-; The install page's bar: NSIS sets it to 0..30000 with the 16-bit message,
-; which the painted bar does not follow, so the script sends the 32-bit one.
-Function InstallShow
-    FindWindow $0 "#32770" "" $HWNDPARENT
-    GetDlgItem $1 $0 1004
-    ${Pomerel_InitProgress} $1
-    SendMessage $1 ${PBM_SETRANGE32} 0 30000
+Function FolderCreate
+    !insertmacro BeginPage "Choose the install folder"
+    !insertmacro PageText 24 94 370 32 \
+        "Pomerel Example will be installed in this folder. To choose another, click Browse."
+    ${NSD_CreateDirRequest} 24 136 280 22 "$INSTDIR"
+    Pop $folder
+    ${NSD_CreateButton} 314 134 80 26 "&Browse..."
+    Pop $0
+    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
+    ${NSD_OnClick} $0 OnBrowse
+    !insertmacro PageText 24 176 370 16 "Space required: 1 KB"
+    nsDialogs::Show
 FunctionEnd
 
-Function FinishPage
-    !insertmacro PomerelPage "Pomerel Example is installed" "The files are in $INSTDIR."
+Function OnBrowse
+    Pop $0
+    ${NSD_GetText} $folder $0
+    nsDialogs::SelectFolderDialog "Choose the install folder" $0
+    Pop $0
+    ${If} $0 != "error"
+        ${NSD_SetText} $folder $0
+    ${EndIf}
+FunctionEnd
+
+; A real installer asks these only when the program is running or the disk
+; is short; the sample asks both, so that you see them.
+Function FolderLeave
+    ${NSD_GetText} $folder $INSTDIR
+    ${Pomerel_ShowRuningDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" \
+        "Pomerel Example is running." "Install now closes it."
+    ${If} $0 != "OK"
+        Quit    ; later
+    ${EndIf}
+    ${Pomerel_ShowDiskSpaceDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" \
+        "Not enough space on the disk." "Free some space, or choose another folder."
+    ${If} $0 != "OK"
+        Abort   ; choose another folder
+    ${EndIf}
+FunctionEnd
+
+; The install page is the stock one: painted, and its controls laid out on
+; the page. NSIS sets its bar to 0..30000 with the 16-bit message, which the
+; painted bar does not follow, so the script sends the 32-bit one.
+Function InstallShow
+    FindWindow $page "#32770" "" $HWNDPARENT
+    System::Call "user32::SetWindowPos(p $page, p 0, i 0, i 0, i ${WINDOW_WIDTH}, i ${PAGE_HEIGHT}, i 0x14)"
+    ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
+    GetDlgItem $0 $page 1031   ; the installer's icon: the title band has the name
+    ShowWindow $0 ${SW_HIDE}
+    GetDlgItem $0 $page 1006   ; the status text
+    SetCtlColors $0 ${TEXT_COLOUR} ${PAGE_COLOUR}
+    System::Call "user32::SetWindowPos(p r0, p 0, i 24, i 58, i 370, i 16, i 0x14)"
+    GetDlgItem $1 $page 1004   ; the bar
+    System::Call "user32::SetWindowPos(p r1, p 0, i 24, i 80, i 370, i 20, i 0x14)"
+    ${Pomerel_InitProgress} $1
+    ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
+    SendMessage $1 ${PBM_SETRANGE32} 0 30000
+    GetDlgItem $0 $page 1016   ; the details
+    System::Call "user32::SetWindowPos(p r0, p 0, i 24, i 112, i 370, i 170, i 0x14)"
+FunctionEnd
+
+Function FinishCreate
+    !insertmacro BeginPage "Pomerel Example is installed"
+    !insertmacro PageText 24 94 370 48 "The files are in $INSTDIR."
     GetDlgItem $0 $HWNDPARENT 1
     SendMessage $0 ${WM_SETTEXT} 0 "STR:&Finish"
     GetDlgItem $0 $HWNDPARENT 3

@@ -3,7 +3,9 @@
 # committed; run this again only to change the art.
 #   108 close box, 109 minimise box: 12 x 50, five 12 x 10 frames
 #   112 push button: 85 x 135, five 85 x 27 frames
-#   103 warning triangle 45 x 40, 107 red sign 43 x 45: 24-bit bitmaps
+#   103 warning triangle 45 x 40, 107 red sign 43 x 45: 8-bit palette bitmaps
+#   (drawn in true colour, then stored with their own few colours: the same
+#   pixels in half the bytes)
 # Frame order: normal, hover, pressed, disabled, focused.
 set -e
 cd "$(dirname "$0")/images"
@@ -49,8 +51,27 @@ convert "$t"/b0.png "$t"/b1.png "$t"/b2.png "$t"/b3.png "$t"/b4.png -append \
 convert -size 45x40 xc:"rgb(250,253,255)" -fill "#f5c400" -stroke "#9a7400" -strokewidth 1.5 \
     -draw "polygon 22.5,2 43,38 2,38" -stroke none -fill "#3a3000" \
     -draw "rectangle 21,13 24,28" -draw "rectangle 21,31 24,34" \
-    -type TrueColor -define bmp:format=bmp3 -compress none BMP3:warning.bmp
+    -type TrueColor -define bmp:format=bmp3 -compress none "BMP3:$t/warning.bmp"
 convert -size 43x45 xc:"rgb(250,253,255)" -fill "#d62020" -stroke "#8c1010" -strokewidth 1.5 \
     -draw "circle 21,22 21,2" -stroke white -strokewidth 4 \
     -draw "line 13,14 29,30" -draw "line 29,14 13,30" \
-    -type TrueColor -define bmp:format=bmp3 -compress none BMP3:error.bmp
+    -type TrueColor -define bmp:format=bmp3 -compress none "BMP3:$t/error.bmp"
+for icon in warning error; do
+    convert "$t/$icon.bmp" +dither -colors 256 -type Palette -define bmp:format=bmp3 -compress none \
+        "BMP3:$icon.bmp"
+done
+# ImageMagick writes all 256 palette entries; keep only those the pixels use.
+python3 - warning.bmp error.bmp <<'PY'
+import struct, sys
+for path in sys.argv[1:]:
+    data = bytearray(open(path, "rb").read())
+    offset, header = struct.unpack("<I", data[10:14])[0], struct.unpack("<I", data[14:18])[0]
+    width, height = struct.unpack("<ii", data[18:26])
+    pixels, stride = data[offset:], (width + 3) & ~3
+    used = 1 + max(pixels[r * stride + c] for r in range(abs(height)) for c in range(width))
+    out = data[:14 + header] + data[14 + header:14 + header + used * 4] + pixels
+    struct.pack_into("<I", out, 2, len(out))
+    struct.pack_into("<I", out, 10, 14 + header + used * 4)
+    struct.pack_into("<I", out, 46, used)
+    open(path, "wb").write(out)
+PY

@@ -1,26 +1,129 @@
 #!/bin/bash
-# Runs the sample installer on the current (virtual) display, takes a
-# screenshot of each page and of each message dialog, and answers with Enter.
-OUT="$1"
-# The dialogs' built-in captions are code page 936 text: show them as meant.
-LC_ALL=zh_CN.UTF-8 wine "$OUT/PomerelExample.exe" >"$OUT/installer.log" 2>&1 &
+# Walks a sample installer on the current display as a user would: every page
+# and every dialog, with the mouse where the sample has something to click
+# and Enter elsewhere. Saves a screenshot of each step (OUT/NN-step.png) and,
+# for the installer's window, what its controls are (OUT/NN-step.txt, from
+# tests/window_report.exe when it is built).
+#   demo-walk.sh OUT EXE example|modernui
+# Runs inside scripts/with-display.sh, which sets DISPLAY and Wine up. The
+# installer's language follows LC_ALL (zh_CN.UTF-8: Simplified Chinese).
+OUT="$1" EXE="$2" SAMPLE="$3"
+BUILD="${POMEREL_BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build}"
+REPORT="$BUILD/tests/window_report.exe"
+case "$SAMPLE" in
+    example) MAIN="Pomerel Example Setup" DIALOG="Pomerel Example" ;;
+    modernui) MAIN="Pomerel Modern UI " DIALOG="Pomerel Modern UI" ;;
+    *) echo "demo-walk.sh: unknown sample $SAMPLE"; exit 2 ;;
+esac
+mkdir -p "$OUT"
+wine "$EXE" >"$OUT/installer.log" 2>&1 &
 pid=$!
-shot=0 last=""
-for ((i = 0; i < 600; i++)); do
-    kill -0 "$pid" 2>/dev/null || break
-    id=$(xdotool search --onlyvisible --name "Pomerel" 2>/dev/null | tail -1)
-    if [ -z "$id" ]; then sleep 0.2; continue; fi
-    sleep 1.5  # let the page finish painting (and the install page finish)
-    title=$(xdotool getwindowname "$id" 2>/dev/null)
-    shot=$((shot + 1))
-    import -window root "$OUT/page-$(printf %02d $shot).png" 2>/dev/null
-    echo "screenshot $shot: $title"
-    xdotool windowactivate --sync "$id" 2>/dev/null || xdotool windowfocus "$id" 2>/dev/null
-    xdotool key Return
+step=0
+
+fail() { echo "walk: $*"; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit 1; }
+
+# The X window of the installer's main window or of its message dialog.
+main_window() { xdotool search --onlyvisible --name "^$MAIN" 2>/dev/null | head -1; }
+dialog_window() { xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | head -1; }
+
+wait_for() {  # wait_for main|dialog|nodialog SECONDS
+    local i id
+    for ((i = 0; i < $2 * 10; i++)); do
+        kill -0 "$pid" 2>/dev/null || return 1
+        case "$1" in
+            main) id=$(main_window); [ -n "$id" ] && return 0 ;;
+            dialog) id=$(dialog_window); [ -n "$id" ] && return 0 ;;
+            nodialog) id=$(dialog_window); [ -z "$id" ] && return 0 ;;
+        esac
+        sleep 0.1
+    done
+    return 1
+}
+
+# snap NAME: let the window paint, then a screenshot and the control report.
+snap() {
     sleep 1
-done
+    step=$((step + 1))
+    local name
+    name=$(printf '%02d-%s' "$step" "$1")
+    import -window root "$OUT/$name.png" 2>/dev/null
+    if [ -f "$REPORT" ]; then
+        wine "$REPORT" "$MAIN" "$(winepath -w "$OUT/$name.txt" 2>/dev/null)" >/dev/null 2>&1
+    fi
+    echo "screenshot $name"
+}
+
+key() {  # key KEY WINDOW: to the window, which the user has in front
+    xdotool windowactivate --sync "$2" 2>/dev/null || xdotool windowfocus "$2" 2>/dev/null
+    xdotool key "$1"
+}
+
+# click X Y: at a point of the main window (its own pixels: no frame).
+click() {
+    local id x y
+    id=$(main_window)
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    x=$((X + $1)) y=$((Y + $2))
+    xdotool mousemove "$x" "$y" sleep 0.3 click 1
+}
+
+# dialog NAME [KEY]: a message dialog comes up; shot, answered with KEY (Return).
+dialog() {
+    wait_for dialog 15 || fail "no $1 dialog"
+    snap "$1"
+    key "${2:-Return}" "$(dialog_window)"
+    wait_for nodialog 10 || fail "the $1 dialog did not close"
+}
+
+next() { key Return "$(main_window)"; }
+
+# The link's centre, from the report of the last step: the last static text
+# of the page, which the sample creates last.
+link_point() {
+    awk '$1 == 2 && $2 == "Static" { x = int(($4 + $6) / 2); y = int(($5 + $7) / 2) } END { print x, y }' \
+        "$OUT/$(printf '%02d' "$step")-$1.txt" | tr -d '\r'
+}
+
+walk_example() {
+    snap welcome
+    click 60 192                     # the link: it writes a line under itself
+    snap welcome-link
+    click 483 20                     # the window's own close box: Cancel
+    dialog warning-dialog Escape     # "Go on"
+    next
+    dialog version-dialog
+    snap folder
+    next
+    dialog running-dialog
+    dialog diskspace-dialog
+    sleep 4                          # the install page runs to its end
+    snap install
+    next
+    snap finish
+    next
+}
+
+walk_modernui() {
+    snap welcome
+    local point
+    point=$(link_point welcome)
+    xdotool mousemove $point sleep 0.3 click 1
+    dialog link-dialog
+    next; snap licence
+    key Escape "$(main_window)"      # Cancel: the sample asks with its own dialog
+    dialog quit-dialog Escape        # and stays
+    next; snap directory
+    next; snap components
+    next; sleep 4; snap install
+    next; snap finish
+    next
+}
+
+wait_for main 60 || fail "the installer's window did not show"
+"walk_$SAMPLE"
+for ((i = 0; i < 150; i++)); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
 if kill -0 "$pid" 2>/dev/null; then
-    echo "the installer did not finish"; kill "$pid"; exit 1
+    fail "the installer did not finish"
 fi
 wait "$pid"; rc=$?
 echo "installer exit code $rc; screenshots in $OUT"

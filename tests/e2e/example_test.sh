@@ -1,17 +1,48 @@
 #!/bin/bash
-# The sample installer, walked through as make demo does: every page and its
-# dialog answered with Enter, files installed, exit code 0.
+# The custom-window sample, walked as make demo walks it: every page and the
+# four dialogs, the link, the window's own close box (Cancel, then "Go on"),
+# the install; then, by pixels, no stock grey and no clipped text on any
+# page; the minimise box; the files installed, exit code 0.
 . "$(dirname "$0")/lib.sh" "$1" example
-exe="$E2E_OUT/PomerelExample.exe"
-unicode=false; [ "$E2E_FLAVOUR" = x86-unicode ] && unicode=true
-makensis -V2 -DPLUGIN_DIR="$E2E_BUILD/$E2E_FLAVOUR" -DPLUGIN_FLAVOUR="$E2E_FLAVOUR" -DUNICODE_INSTALLER=$unicode \
-    -DINCLUDE_DIR="$E2E_ROOT/Include" -DOUT_FILE="$exe" \
-    "$E2E_ROOT/examples/Example.nsi" >"$E2E_OUT/makensis.log" 2>&1 || { cat "$E2E_OUT/makensis.log"; exit 1; }
+. "$E2E_SRC/sample_checks.sh"
+exe=$(build_installer "$E2E_ROOT/examples/Example.nsi") || exit 1
 instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\PomerelExample')"
 rm -rf "$instdir"
-"$E2E_ROOT/scripts/demo-walk.sh" "$E2E_OUT" >"$E2E_OUT/walk.log" 2>&1; rc=$?
+"$E2E_ROOT/scripts/demo-walk.sh" "$E2E_OUT/walk" "$exe" example >"$E2E_OUT/walk.log" 2>&1; rc=$?
 cat "$E2E_OUT/walk.log"
 expect_eq "installer exit code" 0 "$rc"
-check "a screenshot of each of the four pages and the dialog" test "$(ls "$E2E_OUT"/page-*.png | wc -l)" -ge 5
-check "the dialog's answer let the install go on (12 files)" test -f "$instdir/file12.txt"
+for shot in 01-welcome 02-welcome-link 03-warning-dialog 04-version-dialog 05-folder 06-running-dialog \
+    07-diskspace-dialog 08-install 09-finish; do
+    check "a screenshot of $shot" test -s "$E2E_OUT/walk/$shot.png"
+done
+check "the dialogs' answers let the install go on (12 files)" test -f "$instdir/file12.txt"
+
+# The window is its image: no caption or border, the image's size.
+size=$(awk '$1 == 0 { print $6 - $4 "x" $7 - $5; exit }' "$E2E_OUT/walk/01-welcome.txt")
+expect_eq "the window is its background's size" 500x360 "$size"
+check "the link ran its function" grep -q "The link ran a script function (1)." "$E2E_OUT/walk/02-welcome-link.txt"
+# Only the folder's text box and the install details are stock controls.
+check_pages 'Edit|SysListView32' '.' 01-welcome 02-welcome-link 05-folder 08-install 09-finish
+
+# On a fresh run: the window is dragged by its painted page, and its
+# minimise box sends it to the taskbar.
+start_program "$exe"
+installer=$E2E_PID
+if wait_window "^Pomerel Example Setup" 30 >/dev/null; then
+    sleep 1
+    id=$(xdotool search --onlyvisible --name "^Pomerel Example Setup" | head -1)
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    x0=$X y0=$Y
+    xdotool mousemove $((X + 200)) $((Y + 250)) sleep 0.2 mousedown 1 sleep 0.2 \
+        mousemove $((X + 220)) $((Y + 260)) sleep 0.2 mousemove $((X + 260)) $((Y + 290)) sleep 0.3 mouseup 1
+    sleep 0.5
+    eval "$(xdotool getwindowgeometry --shell "$id")"
+    expect_eq "the window moves with a drag on its page" "60 40" "$((X - x0)) $((Y - y0))"
+    click_at $((X + 461)) $((Y + 20))
+    sleep 1
+    wine "$E2E_BUILD/tests/window_report.exe" "Pomerel Example Setup" "$(winepath_w "$E2E_OUT/minimised.txt")" restore \
+        >/dev/null 2>&1
+fi
+expect_eq "the minimise box minimises the window" "iconic=1" "$(grep iconic= "$E2E_OUT/minimised.txt" 2>/dev/null | tr -d '\r')"
+kill "$installer" 2>/dev/null; wait "$installer" 2>/dev/null
 finish

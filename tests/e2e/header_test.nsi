@@ -46,6 +46,7 @@ Section
     ${Pomerel_Link} 0 $6
     ${Pomerel_InitProgress} 0
     ${Pomerel_SetProgressSkin} 0 "fill.png" "track.png"
+    ${Pomerel_SetDlgBtnText} Version "Yes" "No"
     ${Pomerel_ShowVersionDlg} $1 "bg.png" "Header Version" "message" "detail"
     !insertmacro Line "macro.version=$1"
     ${Pomerel_ShowRuningDlg} $1 "bg.png" "Header Running" "message" "detail"

@@ -24,8 +24,8 @@ Var clicks
 
 Function .onInit
     InitPluginsDir
-    File "/oname=$PLUGINSDIR\background.jpg" "${ART_DIR}\background.jpg"
-    File "/oname=$PLUGINSDIR\page.jpg" "${ART_DIR}\page.jpg"
+    File "/oname=$PLUGINSDIR\background.jpg" "${ART_DIR}\mui-background.jpg"
+    File "/oname=$PLUGINSDIR\page.png" "${ART_DIR}\page.png"
     File "/oname=$PLUGINSDIR\button.png" "${ART_DIR}\button.png"
     File "/oname=$PLUGINSDIR\track.png" "${ART_DIR}\track.png"
     File "/oname=$PLUGINSDIR\fill.png" "${ART_DIR}\fill.png"
@@ -57,7 +57,7 @@ FunctionEnd
 Function SoakPage
     nsDialogs::Create 1018
     Pop $page
-    Pomerel::InitBkSkin $page "$PLUGINSDIR\page.jpg"
+    Pomerel::InitBkSkin $page "$PLUGINSDIR\page.png"
     Pop $0
     ${NSD_CreateButton} 15 15 75 23 "One"
     Pop $button1

@@ -1,0 +1,33 @@
+#!/bin/bash
+# The Modern UI 2 sample, walked in English and in Simplified Chinese: the
+# link's dialog, Cancel's question (answered "stay") and every page; by pixels, no stock grey on the skinned main
+# window (the pages themselves stay Modern UI's) and no clipped text on its
+# buttons or the link; the files installed, exit code 0.
+. "$(dirname "$0")/lib.sh" "$1" modernui
+. "$E2E_SRC/sample_checks.sh"
+exe=$(build_installer "$E2E_ROOT/examples/ModernUI.nsi") || exit 1
+instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\PomerelModernUI')"
+base="$E2E_OUT"
+for language in en zh; do
+    E2E_OUT="$base/$language"
+    mkdir -p "$E2E_OUT"
+    rm -rf "$instdir"
+    locale=C.UTF-8; [ $language = zh ] && locale=zh_CN.UTF-8
+    LC_ALL=$locale "$E2E_ROOT/scripts/demo-walk.sh" "$E2E_OUT/walk" "$exe" modernui >"$E2E_OUT/walk.log" 2>&1; rc=$?
+    cat "$E2E_OUT/walk.log"
+    expect_eq "$language: installer exit code" 0 "$rc"
+    check "$language: the link's and the quit question's dialogs" test -s "$E2E_OUT/walk/02-link-dialog.png" -a -s "$E2E_OUT/walk/04-quit-dialog.png"
+    check "$language: both sections installed" test -f "$instdir/file10.txt" -a -f "$instdir/notes.txt"
+    title=$(awk '$1 == 0 { $1 = $2 = $3 = $4 = $5 = $6 = $7 = $8 = ""; print; exit }' "$E2E_OUT/walk/01-welcome.txt")
+    case $language in
+        en) check "en: an English installer ($title)" grep -q "Setup" <<<"$title" ;;
+        zh) check "zh: a Chinese installer ($title)" grep -q "安装" <<<"$title" ;;
+    esac
+    # The page dialog and the header's icon are Modern UI's; the window around
+    # them, its buttons and the link are skinned.
+    check_pages '^1 #32770$|^1 Static 1039$' '^1$' 01-welcome 03-licence 05-directory 06-components 07-install 08-finish
+    link=$(awk '$1 == 2 && $2 == "Static" { fits = $8 } END { print fits }' "$E2E_OUT/walk/01-welcome.txt")
+    expect_eq "$language: the welcome page's link fits" 1 "$link"
+done
+E2E_OUT="$base"
+finish

@@ -1,0 +1,44 @@
+# Sourced by the sample tests after lib.sh: checks of one walked page, read
+# from its screenshot (NN-step.png) and its control report (NN-step.txt, made
+# by tests/window_report.exe: "depth class id left top right bottom fits text").
+
+# stock_grey_pixels STEP EXCLUDE_REGEX: how many pixels of the installer's
+# window show the stock face colour, leaving out the controls whose class (or
+# "depth class", or "depth class id") matches EXCLUDE_REGEX: their look is
+# the system's or the host's on purpose.
+stock_grey_pixels() {
+    local report="$E2E_OUT/walk/$1.txt" shot="$E2E_OUT/walk/$1.png"
+    local face window draw
+    face=$(sed -n 's/^btnface=//p' "$report" | tr -d '\r')
+    window=$(awk '$1 == 0 { print $4, $5, $6, $7; exit }' "$report")
+    set -- $window "$2"
+    draw=$(awk -v x0="$1" -v y0="$2" -v skip="$5" 'NR > 2 && $1 > 0 && ($2 ~ skip || ($1 " " $2) ~ skip || ($1 " " $2 " " $3) ~ skip) {
+        printf "-draw \"rectangle %d,%d %d,%d\" ", $4 - x0, $5 - y0, $6 - x0 - 1, $7 - y0 - 1 }' "$report")
+    eval convert "\"$shot\"" -crop "$(($3 - $1))x$(($4 - $2))+$1+$2" +repage -fill magenta $draw \
+        -fill black +opaque "\"rgb($face)\"" -fill white -opaque "\"rgb($face)\"" \
+        -format "'%[fx:int(mean*w*h+0.5)]'" info:
+}
+
+# clipped_controls STEP DEPTH_REGEX: the texts that do not fit their control,
+# or whose control reaches out of the window's client area, among the
+# controls with a text at a matching depth.
+clipped_controls() {
+    awk -v depths="$2" 'NR > 2 && $1 == 0 { l = $4; t = $5; r = $6; b = $7 }
+        NR > 2 && $1 > 0 && $1 ~ depths && NF > 8 && ($8 == 0 || $4 < l || $5 < t || $6 > r || $7 > b) {
+            printf "%s %s (%s) ", $2, $3, $9 }' "$E2E_OUT/walk/$1.txt" | tr -d '\r'
+}
+
+# check_pages EXCLUDE_REGEX DEPTH_REGEX STEP...: both checks on every step.
+check_pages() {
+    local exclude="$1" depths="$2" step grey
+    shift 2
+    for step in "$@"; do
+        if [ ! -s "$E2E_OUT/walk/$step.txt" ]; then
+            check "$step: the walk reached the page" false
+            continue
+        fi
+        grey=$(stock_grey_pixels "$step" "$exclude")
+        expect_eq "$step: no stock grey where the sample paints" 0 "$grey"
+        expect_eq "$step: no clipped text" "" "$(clipped_controls "$step" "$depths")"
+    done
+}
