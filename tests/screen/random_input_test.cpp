@@ -474,6 +474,18 @@ bool IsDocumentedLogLine(const std::string& line) {
     return number.size() > start && number.find_first_not_of("0123456789", start) == std::string::npos;
 }
 
+// The system keeps every window device context it ever made and makes one
+// (three GDI objects) whenever more are in use at once than ever before:
+// deeply nested paints do that late in a run. Taking many at once before the
+// measure leaves enough free ones that only a leak can grow the count.
+static void GrowDeviceContextCache() {
+    HWND window = GetDesktopWindow();
+    HDC dcs[48];
+    for (HDC& dc : dcs) dc = GetDC(window);
+    for (HDC dc : dcs)
+        if (dc) ReleaseDC(window, dc);
+}
+
 TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
     setvbuf(stderr, nullptr, _IONBF, 0);
     unsigned seed = Flag("seed", GetTickCount() ^ GetCurrentProcessId());
@@ -504,6 +516,7 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         fuzzer.Run(count / 2);
         host.ClearStack();
         Pump();
+        GrowDeviceContextCache();
         heapBefore = HeapBytesInUse();
         gdiBefore = GdiObjectCount();
         fuzzer.Run(count / 4);
@@ -521,12 +534,9 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
            "controls destroyed by their own click: %d\n",
            (unsigned)heapBefore, (unsigned)heapAfter, gdiBefore, gdiMiddle, gdiAfter, g_executed,
            (unsigned)g_linkFunctions.size(), g_destroyedInsideCount);
-    // The system's cache of window device contexts grows by three objects
-    // whenever nested paints reach a depth they never reached before, and
-    // windows handed back by DllUnInitalize paint again, so that now and then
-    // happens late. A leak grows in both quarters; such a step in one only.
-    EXPECT_LE(std::min(gdiMiddle - gdiBefore, gdiAfter - gdiMiddle), 2);
-    EXPECT_LE(gdiAfter, gdiBefore + 12);
+    // A leak grows with the calls; the device-context cache was grown first.
+    EXPECT_LE(gdiMiddle, gdiBefore + 2);
+    EXPECT_LE(gdiAfter, gdiBefore + 2);
     // Losing as little as one small block per call would show.
     EXPECT_LT((long)heapAfter - (long)heapBefore, 64 * 1024);
 
