@@ -34,7 +34,7 @@ for title in "Plain missing" "Plain empty" "Plain text"; do
     check "$title: a dark title on light, a red message, a black detail (ink rows $title_ink, $message_ink, $detail_ink)" \
         eval '[ "$title_ink" -ge 8 ] && [ "$title_light" -gt 2000 ] && [ "$message_ink" -ge 8 ] && [ "$detail_ink" -ge 8 ]'
     check "$title: the left button keeps its sprite ($blue blue pixels)" [ "$blue" -gt 1500 ]
-    xdotool key Escape
+    key_until_gone "^$title\$" Escape
 done
 wait_program "$E2E_PID" 60
 expect_eq "the answers stay" "CANCEL CANCEL CANCEL" \

@@ -66,6 +66,28 @@ wait_window() {
     return 1
 }
 
+# key_until_gone NAME_REGEX KEY: presses KEY until no visible window matches.
+# Under load a window's first key can reach the display before Wine has given
+# the window the keyboard focus; for tests whose subject is not the key.
+key_until_gone() {
+    local i
+    for ((i = 0; i < 5; i++)); do
+        xdotool key "$2"
+        wait_gone "$1" 2 && return 0
+    done
+    return 1
+}
+
+# wait_gone NAME_REGEX SECONDS: no visible window matches any more.
+wait_gone() {
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # wait_file PATH SECONDS
 wait_file() {
     local i
