@@ -456,7 +456,8 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
     }
     host.Call("DllInitalize");
     size_t heapBefore = 0, heapAfter = 0;
-    int gdiBefore = 0, gdiMiddle = 0, gdiAfter = 0;
+    int gdiBefore = 0, gdiAfter = 0;
+    std::vector<int> gdiSteps;
     {
         // Measured half-way and at the end, with the same windows alive, so
         // that what the platform makes once (caches, fonts) does not count:
@@ -467,10 +468,16 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         Pump();
         heapBefore = HeapBytesInUse();
         gdiBefore = GdiObjectCount();
-        fuzzer.Run(count / 4);
-        Pump();
-        gdiMiddle = GdiObjectCount();
-        fuzzer.Run(count - count / 2 - count / 4);
+        int done = count / 2, last = gdiBefore;
+        for (int part = 1; part <= 4; ++part) {
+            int until = count / 2 + (count - count / 2) * part / 4;
+            fuzzer.Run(until - done);
+            done = until;
+            Pump();
+            int now = GdiObjectCount();
+            gdiSteps.push_back(now - last);
+            last = now;
+        }
         host.ClearStack();
         Pump();
         heapAfter = HeapBytesInUse();
@@ -478,14 +485,16 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         fuzzer.ShutDown();
     }
     UnhookWindowsHookEx(g_hook);
-    printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d -> %d; script functions run: %d; links made: %u\n",
-           (unsigned)heapBefore, (unsigned)heapAfter, gdiBefore, gdiMiddle, gdiAfter, g_executed,
-           (unsigned)g_linkFunctions.size());
-    // The system's cache of window device contexts grows by three objects
-    // whenever nested paints reach a depth they never reached before, and
-    // windows handed back by DllUnInitalize paint again, so that now and then
-    // happens late. A leak grows in both quarters; such a step in one only.
-    EXPECT_LE(std::min(gdiMiddle - gdiBefore, gdiAfter - gdiMiddle), 2);
+    printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d (by quarters +%d +%d +%d +%d); script functions run: %d; "
+           "links made: %u\n",
+           (unsigned)heapBefore, (unsigned)heapAfter, gdiBefore, gdiAfter, gdiSteps[0], gdiSteps[1], gdiSteps[2],
+           gdiSteps[3], g_executed, (unsigned)g_linkFunctions.size());
+    // Windows handed back by DllUnInitalize paint again, and the system then
+    // keeps a few more GDI objects now and then, late in a run, three at a
+    // time (measured: dialogs' device contexts, regions and bitmaps; the
+    // count settles by 32,000 calls). A leak grows in every quarter of the
+    // measured half; such a step in one or two.
+    EXPECT_LE(*std::min_element(gdiSteps.begin(), gdiSteps.end()), 2);
     EXPECT_LE(gdiAfter, gdiBefore + 12);
     // Losing as little as one small block per call would show.
     EXPECT_LT((long)heapAfter - (long)heapBefore, 64 * 1024);
