@@ -47,13 +47,16 @@ SkinWindow* FindSkinWindow(HWND hwnd) {
 bool AddSkinWindow(HWND hwnd, SkinWindow* object) {
     Locked locked(RegistryLock);
     g_lastValid = false;
-    return ControlRegistry.insert(ControlMap::value_type((UINT_PTR)hwnd, object)).second;
+    return ReserveRegistryNode() && ControlRegistry.insert(ControlMap::value_type((UINT_PTR)hwnd, object)).second;
 }
 
-void RegisterSkinWindow(HWND hwnd, SkinWindow* object) {
+bool RegisterSkinWindow(HWND hwnd, SkinWindow* object) {
     Locked locked(RegistryLock);
     g_lastValid = false;
+    if (!ReserveRegistryNode()) return false;
+    // An existing entry leaves the block set aside for the next insert.
     ControlRegistry.insert(ControlMap::value_type((UINT_PTR)hwnd, object)).first->second = object;
+    return true;
 }
 
 void UnregisterSkinWindow(HWND hwnd) {

@@ -3,21 +3,24 @@
 #pragma once
 #include <windows.h>
 #include <map>
+#include "core/RegistryAllocator.h"
 
 class SkinWindow;
 
 // Ordered by the handle's unsigned value: logarithmic lookup on every message.
-typedef std::map<UINT_PTR, SkinWindow*> ControlMap;
+typedef std::map<UINT_PTR, SkinWindow*, std::less<UINT_PTR>, RegistryAllocator<std::pair<const UINT_PTR, SkinWindow*> > >
+    ControlMap;
 extern ControlMap ControlRegistry;
 
 bool IsRegistered(HWND hwnd);
 SkinWindow* FindSkinWindow(HWND hwnd);
 // Whether there is an entry, and its object (which may be null).
 bool LookUpSkinWindow(HWND hwnd, SkinWindow** object);
-// Makes the entry, or replaces the object of the one there.
-void RegisterSkinWindow(HWND hwnd, SkinWindow* object);
+// Makes the entry, or replaces the object of the one there (which needs no
+// memory). False when there is no entry and no memory for one.
+bool RegisterSkinWindow(HWND hwnd, SkinWindow* object);
 // Makes the entry only when the handle has none: two threads attaching to the
-// same window cannot both win.
+// same window cannot both win. False too when memory has run out.
 bool AddSkinWindow(HWND hwnd, SkinWindow* object);
 void UnregisterSkinWindow(HWND hwnd);
 // Removes the entry only while it still holds this object.

@@ -6,29 +6,15 @@
 
 namespace {
 
-// What is left of a skin whose window was subclassed again by someone else:
-// that procedure hands its messages to UIWndProc, and they go on to the
-// procedure the window had before the skin. Deleted with its window.
-class PassOn : public SkinWindow {
-public:
-    static const char* const TypeName;
-    PassOn(HWND window, WNDPROC previous) : SkinWindow(1) {
-        typeName = TypeName;
-        hwnd = window;
-        prevWndProc = previous;
-    }
-    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
-        return Forward(message, wParam, lParam);
-    }
-};
-
-const char* const PassOn::TypeName = "Forward";
-
-UINT g_releaseMessage = 0;
+// The type tag of what is left of a skin whose window someone subclassed
+// again: that procedure hands its messages to UIWndProc, and a bare
+// SkinWindow passes them on to the procedure the window had before the skin.
+// It is deleted with its window.
+const char* const ForwardTag = "Forward";
 
 }  // namespace
 
-UINT ReleaseMessage() { return g_releaseMessage; }
+UINT g_releaseMessage = 0;
 
 void ReleaseSkinWindow(HWND hwnd, SkinWindow* object) {
     if (!object || !IsWindow(hwnd)) {
@@ -40,11 +26,14 @@ void ReleaseSkinWindow(HWND hwnd, SkinWindow* object) {
         if (RemoveSkinWindow(hwnd, object)) delete object;
         return;
     }
-    if (object->IsKind(PassOn::TypeName)) return;
-    PassOn* pass = new (std::nothrow) PassOn(hwnd, object->prevWndProc);
+    if (object->IsKind(ForwardTag)) return;
+    SkinWindow* pass = new (std::nothrow) SkinWindow(1);
     // Without it the skin must stay: the window's messages still need a way on.
     if (!pass) return;
-    RegisterSkinWindow(hwnd, pass);
+    pass->typeName = ForwardTag;
+    pass->hwnd = hwnd;
+    pass->prevWndProc = object->prevWndProc;
+    RegisterSkinWindow(hwnd, pass);  // replaces an entry: needs no memory
     delete object;
 }
 
@@ -55,8 +44,8 @@ void ReleaseSkinWindows() {
     // From the smallest handle up; the lock is held for each step of the walk
     // only, never while a window is released.
     for (UINT_PTR from = 0; NextSkinWindow(from, &hwnd, &object); from = (UINT_PTR)hwnd + 1) {
-        DWORD owner = IsWindow(hwnd) ? GetWindowThreadProcessId(hwnd, nullptr) : 0;
-        if (owner && owner != GetCurrentThreadId() && g_releaseMessage) {
+        DWORD owner = GetWindowThreadProcessId(hwnd, nullptr);  // 0 for a window that is gone
+        if (owner && owner != GetCurrentThreadId()) {
             // The window thread pumps sent messages whenever it waits, as the
             // installer's own calls from its install thread rely on.
             DWORD_PTR answer;

@@ -12,7 +12,8 @@ class SkinWindow;
 void ReleaseSkinWindows();
 
 // The message that asks a window's own thread to release its object; lParam
-// is the object, so that a late one leaves a newer object alone.
-UINT ReleaseMessage();
+// is the object, so that a late one leaves a newer object alone. 0 until the
+// first DllUnInitalize.
+extern UINT g_releaseMessage;
 // One window, on its own thread.
 void ReleaseSkinWindow(HWND hwnd, SkinWindow* object);

@@ -17,7 +17,9 @@ bool SkinWindow::IsKind(const char* tag) const { return strcmp(typeName, tag) ==
 // Reads nothing of the object itself: `this` may be freed, and is only compared.
 bool SkinWindow::StillAttached(HWND window) const { return IsWindow(window) && FindSkinWindow(window) == this; }
 
-LRESULT SkinWindow::WindowProc(UINT, WPARAM, LPARAM) { return 0; }
+// Every class replaces it; a bare SkinWindow is what DllUnInitalize leaves
+// for a window subclassed again by someone else, and only passes messages on.
+LRESULT SkinWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return Forward(message, wParam, lParam); }
 
 LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallPreviousProcedure(prevWndProc, hwnd, message, wParam, lParam);

@@ -23,7 +23,7 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         if (RemoveSkinWindow(hwnd, object) && object->autoDelete) delete object;
         return CallPreviousProcedure(previous, hwnd, message, wParam, lParam);
     }
-    if (message == ReleaseMessage() && message) {
+    if (message == g_releaseMessage && message) {
         if ((SkinWindow*)lParam == object) ReleaseSkinWindow(hwnd, object);
         return 0;
     }

@@ -1,9 +1,11 @@
 #include "dialogs/DialogRegistry.h"
 #include "core/Lock.h"
 
-void RegisterDialog(HWND window, MessageDialog* dialog) {
+bool RegisterDialog(HWND window, MessageDialog* dialog) {
     Locked locked(RegistryLock);
+    if (!ReserveRegistryNode()) return false;
     DialogRegistry.insert(DialogMap::value_type((UINT_PTR)window, dialog)).first->second = dialog;
+    return true;
 }
 
 // Under the lock.

@@ -3,14 +3,17 @@
 #pragma once
 #include <windows.h>
 #include <map>
+#include "core/RegistryAllocator.h"
 
 class MessageDialog;
 
-typedef std::map<UINT_PTR, MessageDialog*> DialogMap;
+typedef std::map<UINT_PTR, MessageDialog*, std::less<UINT_PTR>, RegistryAllocator<std::pair<const UINT_PTR, MessageDialog*> > >
+    DialogMap;
 extern DialogMap DialogRegistry;
 
-// Makes the entry, or replaces the dialog of the one there.
-void RegisterDialog(HWND window, MessageDialog* dialog);
+// Makes the entry, or replaces the dialog of the one there; false when there
+// is no memory for a new entry.
+bool RegisterDialog(HWND window, MessageDialog* dialog);
 MessageDialog* FindDialog(HWND window);
 // Removes the entry and answers the dialog it held (null when none).
 MessageDialog* UnregisterDialog(HWND window);

@@ -7,14 +7,11 @@
 #include "plugin/Preamble.h"
 
 namespace {
-// Start and stop may come from either thread; a start-up takes a while, so it
-// has a lock of its own rather than the registries'.
-Lock g_gdiplusLock;
 bool g_gdiplusRunning = false;
 }  // namespace
 
 void StartGdiplus() {
-    Locked locked(g_gdiplusLock);
+    Locked locked(GdiplusLock);
     if (g_gdiplusRunning) return;
     Gdiplus::GdiplusStartupInput input;  // version 1, no debug hook, background thread on
     g_gdiplusRunning = Gdiplus::GdiplusStartup(&g_gdiplusToken, &input, nullptr) == Gdiplus::Ok;
@@ -31,7 +28,7 @@ POMEREL_EXPORT DllUnInitalize(POMEREL_EXPORT_PARAMS) {
     RecordCall(stringSize, variables, stackTop, extra);
     ReleaseSkinWindows();
     // Only now: the skins are gone, nothing paints with GDI+ any more.
-    Locked locked(g_gdiplusLock);
+    Locked locked(GdiplusLock);
     if (!g_gdiplusRunning) return;
     Gdiplus::GdiplusShutdown(g_gdiplusToken);
     g_gdiplusToken = 0;

@@ -1,9 +1,10 @@
-// The registries' lock and both registries are made at load in this order
-// and torn down in reverse, so the lock outlives the maps.
+// The locks and both registries are made at load in this order and torn
+// down in reverse, so the locks outlive the maps.
 #include "core/ControlRegistry.h"
 #include "core/Lock.h"
 #include "dialogs/DialogRegistry.h"
 
 Lock RegistryLock;
+Lock GdiplusLock;
 DialogMap DialogRegistry;
 ControlMap ControlRegistry;
