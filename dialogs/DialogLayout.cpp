@@ -68,7 +68,8 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     if (look.detailLine) {
         SetScriptText(detail, dialog.detailText.c_str());
         SkinLabel* label = detail ? new (std::nothrow) SkinLabel(1) : nullptr;
-        if (label) label->Attach(detail);
+        // Not taken over: nothing else would ever release it.
+        if (label && !label->Attach(detail)) delete label;
     } else {
         ShowWindow(detail, SW_HIDE);
     }
