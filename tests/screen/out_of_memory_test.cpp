@@ -13,6 +13,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "support/DialogAnswerer.h"
 #include "support/HeapUsage.h"
 #include "support/ImageFiles.h"
 #include "support/ImportHook.h"
@@ -60,21 +61,6 @@ HGLOBAL WINAPI TestGlobalAlloc(UINT flags, SIZE_T size) {
 }
 
 int __stdcall NoScript(int, HWND) { return 0; }
-
-// Dialogs are modal: each is answered OK as soon as it shows.
-HHOOK g_hook;
-int g_dialogsShown;
-LRESULT CALLBACK AnswerDialogs(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        char cls[32] = {0};
-        GetClassNameA((HWND)wParam, cls, sizeof(cls));
-        if (!lstrcmpA(cls, "#32770")) {
-            ++g_dialogsShown;
-            PostMessageA((HWND)wParam, WM_COMMAND, IDOK, 0);
-        }
-    }
-    return CallNextHookEx(g_hook, code, wParam, lParam);
-}
 
 void Pump() {
     MSG msg;
@@ -131,6 +117,7 @@ protected:
     ExtraParameters extra = {};
     std::string sprite, back;
     size_t heapBefore = 0;
+    DialogAnswerer* answerer = nullptr;
 
     void SetUp() override {
         ASSERT_NE(host.module, nullptr);
@@ -143,13 +130,14 @@ protected:
         HookImport(host.module, "kernel32.dll", "HeapAlloc", (void*)TestHeapAlloc);
         HookImport(host.module, "kernel32.dll", "HeapFree", (void*)TestHeapFree);
         HookImport(host.module, "kernel32.dll", "GlobalAlloc", (void*)TestGlobalAlloc);
-        g_hook = SetWindowsHookExA(WH_CBT, AnswerDialogs, nullptr, GetCurrentThreadId());
+        // Dialogs are modal: each is answered OK as soon as it shows.
+        answerer = new DialogAnswerer(IDOK);
         host.Call("DllInitalize");
     }
 
     void TearDown() override {
         host.Call("DllUnInitalize");
-        UnhookWindowsHookEx(g_hook);
+        delete answerer;
         HookImport(host.module, "kernel32.dll", "HeapAlloc", (void*)HeapAlloc);
         HookImport(host.module, "kernel32.dll", "HeapFree", (void*)HeapFree);
         HookImport(host.module, "kernel32.dll", "GlobalAlloc", (void*)GlobalAlloc);

@@ -16,6 +16,7 @@
 #include <set>
 #include <string>
 #include <vector>
+#include "support/DialogAnswerer.h"
 #include "support/GdiCount.h"
 #include "support/HeapUsage.h"
 #include "support/ImportHook.h"
@@ -87,21 +88,8 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return CallWindowProcA(g_parentProc, hwnd, message, wParam, lParam);
 }
 
-// Dialogs are modal: answer each one as soon as it shows.
-HHOOK g_hook;
-int g_dialogCommand;  // the command the next dialog gets
-int g_dialogsShown;
-LRESULT CALLBACK AnswerDialogs(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) {
-        char cls[32] = {0};
-        GetClassNameA((HWND)wParam, cls, sizeof(cls));
-        if (!lstrcmpA(cls, "#32770")) {
-            ++g_dialogsShown;
-            PostMessageA((HWND)wParam, WM_COMMAND, g_dialogCommand, 0);
-        }
-    }
-    return CallNextHookEx(g_hook, code, wParam, lParam);
-}
+// Dialogs are modal: each is answered as soon as it shows.
+DialogAnswerer* g_answerer;
 
 class Fuzzer {
 public:
@@ -415,8 +403,8 @@ private:
         bool dialog;
         Expected expected = Model(name, stack, &dialog);
         static const int commands[] = {IDOK, IDCANCEL, 1003, 1007, 1008};
-        g_dialogCommand = commands[rng.Below(5)];
-        int shownBefore = g_dialogsShown;
+        g_answerer->command = commands[rng.Below(5)];
+        int shownBefore = g_answerer->shown;
         long freedBefore = GlobalBlockCounter::freed, allocatedBefore = GlobalBlockCounter::allocated;
 
         if (getenv("POMEREL_FUZZ_TRACE")) fprintf(stderr, "call %d: %s, %d values\n", index, name, depth);
@@ -424,8 +412,8 @@ private:
         if (n_is(name, "DllUnInitalize")) registered.clear();
 
         if (dialog) {
-            bool shown = g_dialogsShown > shownBefore;
-            bool ok = g_dialogCommand == IDOK || g_dialogCommand == 1007;
+            bool shown = g_answerer->shown > shownBefore;
+            bool ok = g_answerer->command == IDOK || g_answerer->command == 1007;
             if (shown) expected.pushed = {ok ? "OK" : "CANCEL"};
             else expected.pushed = {n_is(name, "ShowDiskSpaceDlg") ? "CLOSE" : "CANCEL"};
         }
@@ -497,7 +485,8 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
     PluginHost host;
     ASSERT_NE(host.module, nullptr);
     GlobalBlockCounter blocks(host.module);
-    g_hook = SetWindowsHookExA(WH_CBT, AnswerDialogs, nullptr, GetCurrentThreadId());
+    DialogAnswerer answerer;
+    g_answerer = &answerer;
     host.Call("DllInitalize");
     {
         // Warm up GDI+, the window classes and the dialog template once.
@@ -536,7 +525,6 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         gdiAfter = GdiObjectCount();
         fuzzer.ShutDown();
     }
-    UnhookWindowsHookEx(g_hook);
     printf("heap in use: %u -> %u bytes; GDI objects: %d -> %d (by quarters +%d +%d +%d +%d); script functions run: %d; "
            "links made: %u; controls destroyed by their own click: %d\n",
            (unsigned)heapBefore, (unsigned)heapAfter, gdiBefore, gdiAfter, gdiSteps[0], gdiSteps[1], gdiSteps[2],

@@ -1,0 +1,19 @@
+// Answers every message dialog of the calling thread as soon as it shows, so
+// that a dialog export returns without a second thread.
+#pragma once
+#include <windows.h>
+
+class DialogAnswerer {
+public:
+    explicit DialogAnswerer(int command = IDOK);
+    ~DialogAnswerer();
+    DialogAnswerer(const DialogAnswerer&) = delete;
+    DialogAnswerer& operator=(const DialogAnswerer&) = delete;
+
+    int command;  // the command the next dialog gets
+    int shown;    // dialogs answered so far
+
+private:
+    static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);
+    HHOOK hook;
+};
