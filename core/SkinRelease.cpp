@@ -33,7 +33,10 @@ void ReleaseSkinWindow(HWND hwnd, SkinWindow* object) {
     pass->typeName = ForwardTag;
     pass->hwnd = hwnd;
     pass->prevWndProc = object->prevWndProc;
-    RegisterSkinWindow(hwnd, pass);  // replaces an entry: needs no memory
+    if (!RegisterSkinWindow(hwnd, pass)) {
+        delete pass;
+        return;
+    }
     delete object;
 }
 

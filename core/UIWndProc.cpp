@@ -5,9 +5,23 @@
 #include "core/SkinRelease.h"
 #include "core/WindowCalls.h"
 
+// The system names a window by its full handle; a script may have skinned it
+// by another value the system takes for it: its low word, alone or with the
+// upper word all ones. The entry is then under that value.
+static bool FindEntry(HWND* hwnd, SkinWindow** object) {
+    UINT_PTR low = LOWORD(*hwnd);
+    HWND forms[3] = {*hwnd, (HWND)(0xFFFF0000u | low), (HWND)low};
+    for (HWND form : forms)
+        if (LookUpSkinWindow(form, object)) {
+            *hwnd = form;
+            return true;
+        }
+    return false;
+}
+
 LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     SkinWindow* object;
-    if (!LookUpSkinWindow(hwnd, &object)) {
+    if (!FindEntry(&hwnd, &object)) {
         if (!IsWindow(hwnd)) return 0;
         char text[128] = {0};
         // "UIWndProc没有找到%d窗口\n" in code page 936

@@ -244,7 +244,9 @@ private:
         HWND h = windows[i];
         Kind kind = windowKind[h];
         DestroyWindow(h);
-        registered.erase((unsigned)(UINT_PTR)h);
+        // Its entry goes with it, under whichever value named it.
+        for (unsigned value : {(unsigned)(UINT_PTR)h, (unsigned)(UINT_PTR)h & 0xFFFF, ((unsigned)(UINT_PTR)h & 0xFFFF) | 0xFFFF0000u})
+            registered.erase(value);
         windows.erase(windows.begin() + i);
         windowKind.erase(h);
         originalProc.erase(h);

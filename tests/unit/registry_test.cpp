@@ -355,6 +355,21 @@ TEST_F(RegistryTest, AWindowIsAttachedOnceAndAgainAfterItWasReleased) {
     EXPECT_EQ(g_destroyed, (std::vector<int>{1, 3}));
 }
 
+TEST_F(RegistryTest, AWindowSkinnedByAnotherValueForItIsFoundAndGoesWithIt) {
+    // The system passes the full handle; the script gave the upper word all ones.
+    HWND hwnd = MakeWindow();
+    HWND alias = (HWND)(UINT_PTR)(((UINT_PTR)hwnd & 0xFFFF) | 0xFFFF0000u);
+    ProbeSkin* probe = new ProbeSkin(1, 6);
+    probe->hwnd = alias;
+    ASSERT_TRUE(probe->HookWndProc());
+    EXPECT_EQ(SendMessageA(hwnd, WM_USER + 1, 0, 0), 0x1234);
+    DestroyWindow(hwnd);
+    EXPECT_EQ(g_destroyed, std::vector<int>{6});
+    EXPECT_TRUE(GotNcDestroy());
+    EXPECT_TRUE(ControlRegistry.empty());
+    EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
+}
+
 TEST_F(RegistryTest, ASubclassTheSystemRefusesLeavesNoEntry) {
     // The desktop window belongs to another process.
     HWND desktop = GetDesktopWindow();
