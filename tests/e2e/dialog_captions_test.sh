@@ -17,7 +17,8 @@ helper="$E2E_BUILD/tests/window_texts.exe"
 # name, then the left and right captions
 while read -r name left right; do
     texts="$E2E_OUT/$name.txt"
-    if wait_window "^Captions $name\$" 30 >/dev/null; then
+    if window=$(wait_window "^Captions $name\$" 30); then
+        wait_focus "$window" 5
         sleep 0.5
         screenshot "$name"
         wine "$helper" "Captions $name" "$(winepath_w "$texts")" 1007 1008 1001 >/dev/null 2>&1

@@ -21,9 +21,10 @@ focus() {
 declare -A want what
 while read -r number keys answer; do
     want[$number]=$answer what[$number]=$keys
-    if ! wait_window "^Keys $number\$" 30 >/dev/null; then
+    if ! window=$(wait_window "^Keys $number\$" 30); then
         echo "FAIL - dialog $number not shown"; E2E_FAILS=$((E2E_FAILS + 1)); continue
     fi
+    wait_focus "$window" 5
     sleep 0.3
     if [ "$number" = 4 ]; then
         # Tab by Tab (1007 left, 1008 right, 1003 close); the dialog's default

@@ -8,7 +8,8 @@ start_program "$exe"
 # The title is the second argument: a dialog found by it got its arguments in order.
 for answer in "Version Return" "Running Escape" "DiskSpace Escape" "Warning Return"; do
     read -r name key <<<"$answer"
-    if wait_window "^Header $name\$" 30 >/dev/null; then
+    if window=$(wait_window "^Header $name\$" 30); then
+        wait_focus "$window" 5
         sleep 0.3; xdotool key "$key"
     else
         echo "FAIL - dialog Header $name not shown"; E2E_FAILS=$((E2E_FAILS + 1))

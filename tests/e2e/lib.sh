@@ -66,6 +66,17 @@ wait_window() {
     return 1
 }
 
+# wait_focus WINDOW_ID SECONDS: the X keyboard focus is on that window. A key
+# sent to a window Wine has just shown, before it has the focus, is lost.
+wait_focus() {
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
 # key_until_gone NAME_REGEX KEY: presses KEY until no visible window matches.
 # Under load a window's first key can reach the display before Wine has given
 # the window the keyboard focus; for tests whose subject is not the key.
