@@ -88,6 +88,24 @@ LRESULT CALLBACK ParentProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
     return CallWindowProcA(g_parentProc, hwnd, message, wParam, lParam);
 }
 
+// The whole suite runs on one display: other tests type and click into
+// whichever window has the focus or lies under their pointer, and a key or
+// press of theirs can close a page or the installer window behind the
+// model's back. The keys and buttons of the real devices are dropped, in
+// every message loop of the thread (dialogs' and the system's too); this
+// test's own input is sent, and the cursor still moves.
+HHOOK g_inputFilter;
+LRESULT CALLBACK DropDeviceInput(int code, WPARAM wParam, LPARAM lParam) {
+    MSG* msg = (MSG*)lParam;
+    if (code == HC_ACTION) {
+        UINT m = msg->message;
+        bool key = m >= WM_KEYFIRST && m <= WM_KEYLAST;
+        bool button = (m >= WM_LBUTTONDOWN && m <= WM_MOUSELAST) || (m >= WM_NCLBUTTONDOWN && m <= WM_NCXBUTTONDBLCLK);
+        if (key || button) msg->message = WM_NULL;
+    }
+    return CallNextHookEx(g_inputFilter, code, wParam, lParam);
+}
+
 // Dialogs are modal: each is answered as soon as it shows.
 DialogAnswerer* g_answerer;
 
@@ -231,7 +249,7 @@ private:
             h = CreateWindowA("STATIC", "page", WS_POPUP | WS_VISIBLE | WS_CAPTION, 600 + x / 4, 50 + y / 4, 120, 90, nullptr, nullptr, nullptr, nullptr);
             break;
         }
-        ASSERT_NE(h, nullptr);
+        ASSERT_NE(h, nullptr) << "kind " << kind << ", error " << GetLastError() << ", installer window alive: " << IsWindow(parent);
         windows.push_back(h);
         windowKind[h] = kind;
         originalProc[h] = GetWindowLongA(h, GWL_WNDPROC);
@@ -326,6 +344,23 @@ private:
         return IsWindow((HWND)(UINT_PTR)h) && GetWindowThreadProcessId((HWND)(UINT_PTR)h, &process) &&
                process == GetCurrentProcessId();
     }
+    // What the model knows of a handle value, for a failure's message.
+    std::string Describe(unsigned h) {
+        HWND w = (HWND)(UINT_PTR)h;
+        DWORD process = 0;
+        DWORD thread = IsWindow(w) ? GetWindowThreadProcessId(w, &process) : 0;
+        char cls[32] = {0};
+        if (thread) GetClassNameA(w, cls, sizeof(cls));
+        auto it = registered.find(h);
+        char text[256];
+        sprintf(text, "value 0x%x: window %d, process %lu (ours %lu), class \"%s\", procedure 0x%lx (original 0x%lx), "
+                      "model entry %d",
+                (unsigned)h, IsWindow(w) ? 1 : 0, (unsigned long)process, (unsigned long)GetCurrentProcessId(), cls,
+                (unsigned long)(thread ? GetWindowLongA(w, GWL_WNDPROC) : 0), (unsigned long)OriginalProcOf(h),
+                it == registered.end() ? -1 : (int)it->second);
+        return text;
+    }
+
     // Would a new object of the plug-in be able to take this window over?
     bool CanAttach(unsigned h) { return OwnWindow(h) && !IsOurs(h) && !registered.count(h); }
 
@@ -403,13 +438,15 @@ private:
 
         HWND callParent = rng.Chance(90) ? parent : (rng.Chance(50) ? nullptr : (dead.empty() ? nullptr : dead[0]));
         bool dialog;
+        unsigned first = stack.empty() ? 0 : (unsigned)stack[0].number;
+        std::string before = Describe(first);
         Expected expected = Model(name, stack, &dialog);
         static const int commands[] = {IDOK, IDCANCEL, 1003, 1007, 1008};
         g_answerer->command = commands[rng.Below(5)];
         int shownBefore = g_answerer->shown;
         long freedBefore = GlobalBlockCounter::freed, allocatedBefore = GlobalBlockCounter::allocated;
 
-        if (getenv("POMEREL_FUZZ_TRACE")) fprintf(stderr, "call %d: %s, %d values\n", index, name, depth);
+        if (getenv("POMEREL_FUZZ_TRACE")) fprintf(stderr, "call %d: %s, %d values; %s\n", index, name, depth, before.c_str());
         host.Call(name, callParent, rng.Chance(80) ? &extra : nullptr);
         if (n_is(name, "DllUnInitalize")) registered.clear();
 
@@ -421,7 +458,8 @@ private:
         }
         std::vector<std::string> want = expected.pushed;
         for (size_t i = expected.taken; i < texts.size(); ++i) want.push_back(texts[i]);
-        ASSERT_EQ(host.Stack(), want) << "call " << index << ": " << name << " with " << depth << " values";
+        ASSERT_EQ(host.Stack(), want) << "call " << index << ": " << name << " with " << depth << " values\n  before: "
+                                      << before << "\n  after:  " << Describe(first);
         // Every entry taken was freed by the plug-in; every answer is one block.
         ASSERT_EQ(GlobalBlockCounter::freed - freedBefore, (long)expected.taken) << "call " << index << ": " << name;
         ASSERT_EQ(GlobalBlockCounter::allocated - allocatedBefore, (long)expected.pushed.size())
@@ -489,6 +527,8 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
     GlobalBlockCounter blocks(host.module);
     DialogAnswerer answerer;
     g_answerer = &answerer;
+    g_inputFilter = SetWindowsHookExA(WH_GETMESSAGE, DropDeviceInput, nullptr, GetCurrentThreadId());
+    ASSERT_NE(g_inputFilter, nullptr);
     host.Call("DllInitalize");
     {
         // Warm up GDI+, the window classes and the dialog template once.
@@ -547,6 +587,7 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         pos = end + 2;
     }
     printf("log lines: %u\n", (unsigned)lines);
+    UnhookWindowsHookEx(g_inputFilter);
 }
 
 }  // namespace
