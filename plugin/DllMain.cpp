@@ -38,10 +38,8 @@ extern "C" int atexit(StaticFunction function) {
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     g_moduleInstance = instance;
     if (reason == DLL_PROCESS_ATTACH) {
-        StartAllocator();
         RunConstructors();
-    }
-    else if (reason == DLL_PROCESS_DETACH) {
+    } else if (reason == DLL_PROCESS_DETACH) {
         RunDestructors();
         ReleaseAllocator();
     }

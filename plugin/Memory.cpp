@@ -61,56 +61,25 @@ void* Allocate(size_t size) { return HeapAlloc(GetProcessHeap(), 0, size ? size 
 void Free(void* p) { HeapFree(GetProcessHeap(), 0, p); }
 #endif
 
-// std::map takes its nodes from the throwing form and uses them unchecked,
-// and the DLL has no exceptions: a node that the system cannot give comes
-// from a reserve taken at load, so a registry entry is never written
-// through null.
-const int kReserveBlocks = 64;
-const size_t kReserveBlockSize = 32;  // a map node of two pointers is 24 bytes
-char* g_reserve;
-// A bit per block; bit n of the pair is bit n % 32 of word n / 32, as the
-// processor's bit-string instructions count.
-volatile LONG g_reserveUsed[kReserveBlocks / 32];
-
-void* FromReserve(size_t size) {
-    if (g_reserve && size <= kReserveBlockSize)
-        for (LONG i = 0; i < kReserveBlocks; ++i)
-            if (!InterlockedBitTestAndSet(g_reserveUsed, i)) return g_reserve + i * kReserveBlockSize;
-    return nullptr;
-}
-
-bool ToReserve(void* p) {
-    // Unsigned: a block below the reserve is far outside it too.
-    size_t offset = (char*)p - g_reserve;
-    if (offset >= kReserveBlocks * kReserveBlockSize) return false;
-    InterlockedBitTestAndReset(g_reserveUsed, (LONG)(offset / kReserveBlockSize));
-    return true;
-}
-
 }  // namespace
 
-void StartAllocator() { g_reserve = (char*)Allocate(kReserveBlocks * kReserveBlockSize); }
-
 void ReleaseAllocator() {
-    // At unload, after the static destructors.
-    if (g_reserve) Free(g_reserve);
 #ifdef POMEREL_POISON
-    // The next load makes its own arena.
+    // At unload, after the static destructors; the next load makes its own arena.
     if (g_arena) VirtualFree(g_arena, 0, MEM_RELEASE);
     g_arena = nullptr;
     g_cursor = 0;
 #endif
 }
 
-void* operator new(size_t size) {
-    void* block = Allocate(size);
-    return block ? block : FromReserve(size);
-}
+// Every allocation of the plug-in is the non-throwing form and checks its
+// answer; the registries' maps take their nodes through their own allocator.
+void* operator new(size_t size) { return Allocate(size); }
 void* operator new[](size_t size) { return operator new(size); }
 void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 void* operator new[](size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
 void operator delete(void* p) noexcept {
-    if (p && !ToReserve(p)) Free(p);
+    if (p) Free(p);
 }
 void operator delete[](void* p) noexcept { operator delete(p); }
 void operator delete(void* p, size_t) noexcept { operator delete(p); }
