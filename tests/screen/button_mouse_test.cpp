@@ -39,18 +39,19 @@ int ShownFrame(HWND button) {
     return -1;
 }
 
-// A skinned button on its own parent, painted once with the mouse away.
+// A skinned button on its own parent, painted once with the mouse away;
+// with `skin` false the stock button, the reference.
 struct SkinnedButton {
     TempDir dir;
     PluginHost host;
     HWND parent, button;
-    explicit SkinnedButton(const char* caption) {
+    explicit SkinnedButton(const char* caption, bool skin = true) {
         dir.Write("sprite.bmp", SpriteBmp(80, 24, kFrames));
         host.Call("DllInitalize");
         parent = MakeParent();
         button = MakeChild(parent, "BUTTON", caption, BS_PUSHBUTTON, 50, 50, 80, 30);
         host.Args({HandleText(button), dir.File("sprite.bmp")});
-        host.Call("SetBtnSkin");
+        if (skin) host.Call("SetBtnSkin");
         SetForegroundWindow(parent);
         MoveMouse(10, 10);
         InvalidateRect(button, nullptr, FALSE);
@@ -130,30 +131,34 @@ TEST(ButtonMouse, ANewCaptionOrStyleKeepsTheSkin) {
 namespace {
 
 TEST(ButtonMouse, ScriptedClicksAndSpaceGiveOneClickEachWhereverTheCursorIs) {
-    SkinnedButton skinned("&Go");
-    HWND button = skinned.button;
-    RECT r;
-    GetWindowRect(button, &r);
-    MoveMouse(r.right + 60, r.bottom + 60);  // the real cursor far from it
-    g_clicks = 0;
-    SendMessageA(button, BM_CLICK, 0, 0);
-    PumpFor(100);
-    EXPECT_EQ(g_clicks, 1) << "BM_CLICK";
-    // A release whose press was on some other control: nothing.
-    SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-    PumpFor(50);
-    EXPECT_EQ(g_clicks, 1) << "a release without a press";
-    SetFocus(button);
-    Xdo("key space", 300);
-    EXPECT_EQ(g_clicks, 2) << "Space on the focused button";
-    // A real press inside and a real release outside: no click.
-    POINT c = WindowCentre(button);
-    MoveMouse(c.x, c.y);
-    Xdo("mousedown 1");
-    MoveMouse(r.right + 60, c.y);
-    Xdo("mouseup 1", 200);
-    EXPECT_EQ(g_clicks, 2) << "released outside";
-    EXPECT_EQ(ShownFrame(button), 4) << "focused, not pressed";
+    // The stock button first: the skinned one must give the same clicks.
+    for (bool skin : {false, true}) {
+        SCOPED_TRACE(skin ? "skinned button" : "stock button");
+        SkinnedButton skinned("&Go", skin);
+        HWND button = skinned.button;
+        RECT r;
+        GetWindowRect(button, &r);
+        MoveMouse(r.right + 60, r.bottom + 60);  // the real cursor far from it
+        g_clicks = 0;
+        SendMessageA(button, BM_CLICK, 0, 0);
+        PumpFor(100);
+        EXPECT_EQ(g_clicks, 1) << "BM_CLICK";
+        // A release whose press was on some other control: nothing.
+        SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        PumpFor(50);
+        EXPECT_EQ(g_clicks, 1) << "a release without a press";
+        SetFocus(button);
+        Xdo("key space", 300);
+        EXPECT_EQ(g_clicks, 2) << "Space on the focused button";
+        // A real press inside and a real release outside: no click.
+        POINT c = WindowCentre(button);
+        MoveMouse(c.x, c.y);
+        Xdo("mousedown 1");
+        MoveMouse(r.right + 60, c.y);
+        Xdo("mouseup 1", 200);
+        EXPECT_EQ(g_clicks, 2) << "released outside";
+        if (skin) EXPECT_EQ(ShownFrame(button), 4) << "focused, not pressed";
+    }
 }
 
 }  // namespace
