@@ -1,6 +1,6 @@
 #include "controls/DialogSkin.h"
 #include "core/ControlRegistry.h"
-#include "core/ImageSource.h"
+#include "core/ImageDrawing.h"
 #include "core/WindowCalls.h"
 #include "plugin/Globals.h"
 

@@ -2,7 +2,7 @@
 #include <stdio.h>
 #include "controls/SkinProgress.h"
 #include "controls/WindowText.h"
-#include "core/ImageSource.h"
+#include "core/ImageFile.h"
 
 using namespace Gdiplus::DllExports;
 using Gdiplus::GpGraphics;

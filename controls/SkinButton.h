@@ -1,7 +1,8 @@
 // A push button painted from a five-frame sprite, its caption centred in white.
 #pragma once
 #include "controls/StateSkin.h"
-#include "core/ImageSource.h"
+#include "core/ImageFile.h"
+#include "core/ResourceImage.h"
 #include "core/OwnedText.h"
 
 class SkinButton : public StateSkin {

@@ -1,5 +1,6 @@
 #include "controls/SkinLabel.h"
 #include "core/ControlRegistry.h"
+#include "controls/RepaintBeneath.h"
 #include "controls/WindowText.h"
 #include "core/WindowCalls.h"
 

@@ -1,10 +1,8 @@
-#include <new>
 #include "controls/SkinLink.h"
 #include "controls/ControlState.h"
+#include "controls/RepaintBeneath.h"
 #include "controls/WindowText.h"
 #include "core/ControlRegistry.h"
-#include "plugin/Preamble.h"
-#include "plugin/Stack.h"
 
 SkinLink::SkinLink(int autoDelete_) : StateSkin(autoDelete_), extra(nullptr), clickFunction(0) {
     typeName = "Link";
@@ -75,16 +73,4 @@ LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return Forward(message, wParam, lParam);
     }
-}
-
-POMEREL_EXPORT Link(POMEREL_EXPORT_PARAMS) {
-    (void)hwndParent;
-    Preamble(stringSize, variables, stackTop, extra);
-    HWND window = (HWND)(INT_PTR)PopInt();
-    if (!window || !IsWindow(window)) return;
-    int function = PopInt();
-    if (IsRegistered(window)) return;
-    SkinLink* link = new (std::nothrow) SkinLink(1);
-    if (!link) return;
-    if (!link->Attach(window, extra, function)) delete link;  // not taken over: nobody else would free it
 }

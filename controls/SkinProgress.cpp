@@ -1,10 +1,7 @@
-#include <new>
 #include "controls/SkinProgress.h"
 #include <commctrl.h>
 #include "controls/ProgressPainting.h"
 #include "core/ControlRegistry.h"
-#include "plugin/Preamble.h"
-#include "plugin/Stack.h"
 
 SkinProgress::SkinProgress(int autoDelete_)
     : SkinWindow(autoDelete_), minimum(0), maximum(100), position(0), look(DefaultLook) {
@@ -62,30 +59,4 @@ LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return Forward(message, wParam, lParam);
     }
-}
-
-POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
-    (void)hwndParent;
-    Preamble(stringSize, variables, stackTop, extra);
-    HWND window = (HWND)(INT_PTR)PopInt();
-    if (!window || !IsWindow(window) || IsRegistered(window)) return;
-    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
-    if (!bar) return;
-    // An object whose window could not be taken over belongs to nobody.
-    if (!bar->AttachDefault(window)) delete bar;
-}
-
-POMEREL_EXPORT SetProgressSkin(POMEREL_EXPORT_PARAMS) {
-    (void)hwndParent;
-    Preamble(stringSize, variables, stackTop, extra);
-    HWND window = (HWND)(INT_PTR)PopInt();
-    if (!window || !IsWindow(window)) return;
-    PluginChar fill[1024] = {0};
-    PluginChar background[1024] = {0};
-    PopStringN(fill, TEXT_ROOM(fill));
-    PopStringN(background, TEXT_ROOM(background));
-    if (IsRegistered(window)) return;
-    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
-    if (!bar) return;
-    if (!bar->AttachImages(window, background, fill)) delete bar;
 }

@@ -1,11 +1,8 @@
-// Text drawn with GDI+ in a control's own font: the window's font, or the
-// font selected in the device context when the window has none.
+// Text drawn with GDI+ in a control's own font (controls/WindowFont.h).
 #pragma once
 #include <windows.h>
 #include <gdiplus.h>
 #include "core/SkinWindow.h"
-
-Gdiplus::GpFont* CreateWindowFont(HDC dc, HWND hwnd);
 
 struct TextLayout {
     float width, height;                // the rectangle at (0, 0)
@@ -31,13 +28,3 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
 // and touches nothing of the control after that request.
 void DrawControlText(const SkinWindow* control, HDC dc, int room, bool windowSize, TextLayout layout,
                      Gdiplus::ARGB color);
-
-// The lines of `text` as a static's layout draws them, joined by line feeds,
-// into `out` (room for `length` + 40 units); answers the units written, and
-// the height of one line.
-int FitStaticText(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font, Gdiplus::GpStringFormat* format,
-                  const WCHAR* text, int length, float width, float height, WCHAR* out, float* lineHeight);
-
-// After a new text: the parent repaints the control's rectangle (the skinned
-// page or window beneath it), then the control paints itself over that.
-void RepaintBeneath(HWND window);

@@ -28,6 +28,3 @@ private:
 // window thread looks up every message. Never held while a window procedure
 // or a script function runs.
 extern Lock RegistryLock;
-// Start and stop of GDI+, which may come from either thread; a start-up
-// takes a while, so it has a lock of its own rather than the registries'.
-extern Lock GdiplusLock;

@@ -1,10 +1,8 @@
-// SetDlgBtnText and the table of captions the four dialogs read.
+// The table of captions the four dialogs read.
 #include "dialogs/DialogCaptions.h"
-#include <string.h>
+#include "core/Lock.h"
 #include "core/OwnedText.h"
 #include "core/WindowCalls.h"
-#include "plugin/Preamble.h"
-#include "plugin/Stack.h"
 
 namespace {
 
@@ -13,7 +11,8 @@ struct DialogCaptions {
     const char* builtIn[2];  // left, right; code page 936 bytes
 };
 
-// The built-in captions are the dialogs' own, so they also find their entry.
+// In the order of DialogKind. "是", "否"; "立即安装", "下次再说"; "已删除,重试",
+// "选择其他路径"; "确定", "取消".
 const DialogCaptions g_dialogs[] = {
     {PLUGIN_TEXT("Version"), {"\xCA\xC7", "\xB7\xF1"}},
     {PLUGIN_TEXT("Runing"), {"\xC1\xA2\xBC\xB4\xB0\xB2\xD7\xB0", "\xCF\xC2\xB4\xCE\xD4\xD9\xCB\xB5"}},
@@ -25,7 +24,9 @@ const int DialogCount = sizeof(g_dialogs) / sizeof(g_dialogs[0]);
 
 // The script's captions, left and right, in the dialogs' order; an empty one
 // means the built-in caption. On the heap: a static buffer would be stored
-// whole in the DLL file.
+// whole in the DLL file. A dialog on the install thread reads them while a
+// page's function may set them: each side takes RegistryLock, and the
+// window text is set only after the copy, outside it.
 OwnedText g_scriptCaptions[DialogCount][2];
 
 bool SameText(const PluginChar* a, const PluginChar* b) {
@@ -35,29 +36,21 @@ bool SameText(const PluginChar* a, const PluginChar* b) {
 
 }  // namespace
 
-void SetDialogCaption(HWND button, const char* builtInCaption) {
-    for (int i = 0; i < DialogCount; ++i)
-        for (int side = 0; side < 2; ++side)
-            if (!strcmp(g_dialogs[i].builtIn[side], builtInCaption) && g_scriptCaptions[i][side].c_str()[0]) {
-                SetScriptText(button, g_scriptCaptions[i][side].c_str());
-                return;
-            }
-    SetBuiltInText(button, builtInCaption);
+void SetDialogCaption(HWND button, DialogKind dialog, CaptionSide side) {
+    PluginChar script[1024];
+    {
+        Locked locked(RegistryLock);
+        CopyText(script, g_scriptCaptions[dialog][side].c_str(), TEXT_ROOM(script));
+    }
+    if (script[0]) SetScriptText(button, script);
+    else SetBuiltInText(button, g_dialogs[dialog].builtIn[side]);
 }
 
-// Takes all three values whatever the name, so the stack stays balanced;
-// an unknown name changes nothing.
-POMEREL_EXPORT SetDlgBtnText(POMEREL_EXPORT_PARAMS) {
-    (void)hwndParent;
-    Preamble(stringSize, variables, stackTop, extra);
-    PluginChar name[1024] = {0};
-    PluginChar texts[2][1024] = {{0}};
-    PopStringN(name, TEXT_ROOM(name));
-    PopStringN(texts[0], TEXT_ROOM(texts[0]));
-    PopStringN(texts[1], TEXT_ROOM(texts[1]));
+void SetScriptCaptions(const PluginChar* name, const PluginChar* left, const PluginChar* right) {
+    Locked locked(RegistryLock);
     for (int i = 0; i < DialogCount; ++i)
         if (SameText(g_dialogs[i].name, name)) {
-            g_scriptCaptions[i][0].Set(texts[0]);
-            g_scriptCaptions[i][1].Set(texts[1]);
+            g_scriptCaptions[i][0].Set(left);
+            g_scriptCaptions[i][1].Set(right);
         }
 }

@@ -90,10 +90,10 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
 
     // Captions first: the button paints the text it finds.
     HWND left = Place(window, IdLeftButton, 138, 143, 85, 30, FALSE);
-    SetDialogCaption(left, look.leftCaption);
+    SetDialogCaption(left, look.kind, LeftCaption);
     SkinFromResource(left, 112);
     HWND right = Place(window, IdRightButton, 229, 143, 85, 30, FALSE);
-    SetDialogCaption(right, look.rightCaption);
+    SetDialogCaption(right, look.kind, RightCaption);
     SkinFromResource(right, 112);
 
     FocusLeftButton(window);

@@ -1,6 +1,6 @@
 #include "dialogs/MessageDialog.h"
 #include <string.h>
-#include "core/ImageSource.h"
+#include "core/ImageDrawing.h"
 #include "core/WindowCalls.h"
 #include "dialogs/DialogRegistry.h"
 #include "plugin/Globals.h"

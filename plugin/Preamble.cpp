@@ -1,4 +1,5 @@
 #include "plugin/Preamble.h"
+#include "plugin/GdiplusLife.h"
 #include "plugin/Globals.h"
 
 // The host frees a plug-in after each call unless it is registered; skinned

@@ -8,5 +8,3 @@
 void Preamble(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra);
 // The same without GDI+.
 void RecordCall(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra);
-// Once per start; a second call while it runs does nothing.
-void StartGdiplus();

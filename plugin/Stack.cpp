@@ -2,12 +2,14 @@
 #include "plugin/Globals.h"
 
 #ifdef POMEREL_UNICODE
-#define CopyText lstrcpyW
+#define CopyWhole lstrcpyW
 #define CopyTextN lstrcpynW
 #else
-#define CopyText lstrcpyA
+#define CopyWhole lstrcpyA
 #define CopyTextN lstrcpynA
 #endif
+
+void CopyText(PluginChar* to, const PluginChar* from, int room) { CopyTextN(to, from, room); }
 
 static StackEntry* TakeTop() {
     if (!g_stackTop || !*g_stackTop) return nullptr;
@@ -19,7 +21,7 @@ static StackEntry* TakeTop() {
 int PopString(PluginChar* buffer) {
     StackEntry* top = TakeTop();
     if (!top) return 1;
-    if (buffer) CopyText(buffer, top->text);
+    if (buffer) CopyWhole(buffer, top->text);
     GlobalFree(top);
     return 0;
 }

@@ -13,6 +13,9 @@ typedef char PluginChar;
 // The room of a PluginChar array, in characters.
 #define TEXT_ROOM(buffer) ((int)(sizeof(buffer) / sizeof((buffer)[0])))
 
+// Copies at most room - 1 characters and a terminator.
+void CopyText(PluginChar* to, const PluginChar* from, int room);
+
 int PopString(PluginChar* buffer);
 int PopStringN(PluginChar* buffer, int size);
 void PushString(const PluginChar* text);

@@ -1,6 +1,6 @@
 // Under code page 936, a path handed in as GBK bytes names its file.
 #include <gtest/gtest.h>
-#include "core/ImageSource.h"
+#include "core/ImageFile.h"
 #include "support/GdiplusSession.h"
 #include "support/ImageFiles.h"
 #include "support/TempDir.h"

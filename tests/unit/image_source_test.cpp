@@ -1,6 +1,7 @@
 // Images from the plug-in's own resources and from files named by the script.
 #include <gtest/gtest.h>
-#include "core/ImageSource.h"
+#include "core/ImageFile.h"
+#include "core/ResourceImage.h"
 #include "plugin/Globals.h"
 #include "support/Dib.h"
 #include "support/GdiplusSession.h"

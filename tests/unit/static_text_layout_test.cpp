@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 #include "controls/SkinLabel.h"
+#include "controls/StaticLines.h"
 #include "controls/WindowText.h"
 #include "support/Dib.h"
 #include "support/GdiplusSession.h"

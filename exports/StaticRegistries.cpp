@@ -5,6 +5,5 @@
 #include "dialogs/DialogRegistry.h"
 
 Lock RegistryLock;
-Lock GdiplusLock;
 DialogMap DialogRegistry;
 ControlMap ControlRegistry;

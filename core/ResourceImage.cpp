@@ -1,48 +1,9 @@
 #include <new>
-#include "core/ImageSource.h"
+#include "core/ResourceImage.h"
 #include <string.h>
 #include "plugin/Globals.h"
 
 using namespace Gdiplus::DllExports;
-
-GpImage* LoadFileImage(const PluginChar* path) {
-#ifdef POMEREL_UNICODE
-    // Already what GDI+ takes: any path loads, whatever the system code page.
-    const WCHAR* wide = path;
-#else
-    WCHAR wide[1024];
-    memset(wide, 0, sizeof(wide));
-    // A path that does not fit is a file that cannot be loaded.
-    if (!MultiByteToWideChar(CP_ACP, 0, path, -1, wide, 1024)) return nullptr;
-#endif
-    GpImage* image = nullptr;
-    if (GdipLoadImageFromFile(wide, &image) != Gdiplus::Ok) return nullptr;
-    return image;
-}
-
-void ImageSize(GpImage* image, UINT* width, UINT* height) {
-    if (GdipGetImageWidth(image, width) != Gdiplus::Ok) *width = 0;
-    if (GdipGetImageHeight(image, height) != Gdiplus::Ok) *height = 0;
-}
-
-void DrawImageOverWindow(HWND window, HDC dc, GpImage* image) {
-    RECT outer;
-    GetWindowRect(window, &outer);
-    Gdiplus::GpGraphics* graphics = nullptr;
-    if (GdipCreateFromHDC(dc, &graphics) == Gdiplus::Ok) {
-        GdipDrawImageRectI(graphics, image, 0, 0, outer.right - outer.left, outer.bottom - outer.top);
-        GdipDeleteGraphics(graphics);
-    }
-}
-
-bool DrawFileOverWindow(HWND window, HDC dc, const PluginChar* path) {
-    // Read again at every paint.
-    GpImage* image = LoadFileImage(path);
-    if (!image) return false;
-    DrawImageOverWindow(window, dc, image);
-    GdipDisposeImage(image);
-    return true;
-}
 
 ResourceImage::~ResourceImage() {
     if (image) GdipDisposeImage(image);

@@ -1,0 +1,10 @@
+// The export that shows the disk-space dialog and pushes its answer.
+#include "dialogs/DiskSpaceDialog.h"
+#include "dialogs/DialogExport.h"
+#include "plugin/Preamble.h"
+
+POMEREL_EXPORT ShowDiskSpaceDlg(POMEREL_EXPORT_PARAMS) {
+    Preamble(stringSize, variables, stackTop, extra);
+    DiskSpaceDialog dialog(hwndParent, 0);
+    RunDialogExport(dialog, 4, PLUGIN_TEXT("CLOSE"));
+}
