@@ -113,8 +113,9 @@ foreach(src ${HELPER_SOURCES})
   set_target_properties(helper_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endforeach()
 
-# A DLL that real installers under test load to report their GDI count and heap.
-add_library(Probe SHARED tests/e2e/probe/Probe.cpp tests/e2e/probe/Probe.def
+# A DLL that real installers under test load to report their GDI count and
+# heap, and to watch the plug-in's GDI+ start-ups and shut-downs.
+add_library(Probe SHARED tests/e2e/probe/Probe.cpp tests/e2e/probe/GdiplusWatch.cpp tests/e2e/probe/Probe.def
   tests/support/GdiCount.cpp tests/support/HeapUsage.cpp)
 target_include_directories(Probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 set_target_properties(Probe PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
