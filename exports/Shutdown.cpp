@@ -12,8 +12,8 @@ void ShutDown() {
 // The unload message comes at every end of a run, right before the host
 // frees the module; GDI+ left running then would outlive its caller (on
 // Windows its thread keeps running after the module is gone). The GUI unload
-// message is left alone: it comes only after a shown window, and scripts may
-// call exports after it.
+// message needs nothing of its own: the unload message follows it, and is the
+// only one at an end without a window (Quit in .onInit, /S).
 UINT_PTR __cdecl HostMessage(int message) {
     if (message == PluginUnload) ShutDown();
     return 0;
