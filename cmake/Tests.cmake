@@ -38,7 +38,7 @@ set(POMEREL_BOTH_BUILDS
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
-set(POMEREL_POISON_BUILDS screen/random_input_test)
+set(POMEREL_POISON_BUILDS screen/random_input_test screen/gdiplus_startup_test)
 
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)

@@ -27,6 +27,13 @@ struct Gdiplus_ {
     static LONG watchedStock;
     static void* real[8];
     static bool Running() { return !live.empty(); }
+    // Each test loads the DLL afresh and counts from nothing.
+    static void Reset() {
+        startups = shutdowns = draws = drawsWithoutStart = 0;
+        live.clear();
+        skinnedAtShutdown = false;
+        watched = nullptr;
+    }
     static bool Draw() {
         ++draws;
         if (!Running()) ++drawsWithoutStart;
@@ -73,6 +80,7 @@ struct GdiplusStart : ::testing::Test {
     TempDir dir;
     PluginHost host;
     void SetUp() override {
+        Gdiplus_::Reset();
         ASSERT_NE(host.module, nullptr);
         const char* names[] = {"GdiplusStartup", "GdiplusShutdown", "GdipCreateFromHDC", "GdipLoadImageFromStream",
                                "GdipLoadImageFromFile"};
