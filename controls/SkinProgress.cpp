@@ -1,3 +1,4 @@
+#include <new>
 #include "controls/SkinProgress.h"
 #include <commctrl.h>
 #include "controls/ProgressPainting.h"
@@ -33,6 +34,8 @@ bool SkinProgress::AttachImages(HWND window, const PluginChar* background, const
 LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
+        // The paint asks the window for its text and font, which may destroy
+        // it: the object stays until this call returns (UIWndProc).
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         if (dc) {
@@ -59,4 +62,14 @@ LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     default:
         return Forward(message, wParam, lParam);
     }
+}
+
+void SkinProgressBar(void* context) {
+    ProgressJob& job = *(ProgressJob*)context;
+    if (FindSkin(job.window)) return;
+    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
+    if (!bar) return;
+    bool attached = job.fill ? bar->AttachImages(job.window, job.background, job.fill) : bar->AttachDefault(job.window);
+    // An object whose window could not be taken over belongs to nobody.
+    if (!attached) delete bar;
 }

@@ -26,3 +26,13 @@ public:
 private:
     bool Attach(HWND window);
 };
+
+// What InitProgress and SetProgressSkin ask for: no paths for the default look.
+struct ProgressJob {
+    HWND window;
+    const PluginChar* background;
+    const PluginChar* fill;
+};
+// Skins a bar that has no skin; one skinned already keeps its look. Run
+// through RunSkinWork (core/WindowThread.h).
+void SkinProgressBar(void* job);
