@@ -34,6 +34,7 @@ set(POMEREL_BOTH_BUILDS
   dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
   screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
   screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test
+  screen/dialog_monitor_test screen/no_font_text_test
   dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test)
 
 # Black-box tests that also run against the test builds whose freed memory
