@@ -112,6 +112,8 @@ foreach(src ${HELPER_SOURCES})
   target_link_libraries(helper_${name} PRIVATE version)
   set_target_properties(helper_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endforeach()
+# Started by installers under test: no console window over the installer.
+target_link_options(helper_wait_file PRIVATE -mwindows)
 
 # A DLL that real installers under test load to report their GDI count and heap.
 add_library(Probe SHARED tests/e2e/probe/Probe.cpp tests/e2e/probe/Probe.def
