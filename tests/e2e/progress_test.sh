@@ -15,11 +15,7 @@ w=$((right - left)); h=$((bottom - top))
 echo "bar at $left,$top size ${w}x$h; reference at $rleft,$rtop size $((rright - rleft))x$((rbottom - rtop))"
 expect_eq "the reference has the bar's size" "${w}x$h" "$((rright - rleft))x$((rbottom - rtop))"
 
-# Columns of a bar row that show the green fill; pixels that are text ink.
-green_columns() {
-    convert "$1" -crop "${w}x1+$left+$((top + 1))" -depth 8 txt:- |
-        awk -F'[:(,)]' 'NR > 1 && $4 >= 131 && $4 <= 152 && $5 >= 204 && $5 <= 221 && $6 >= 62 && $6 <= 90 { n++ } END { print n + 0 }'
-}
+fill() { green_columns "$1" "$left $top $w"; }
 ink_columns() {  # "first last" column of dark pixels inside the bar
     convert "$1" -crop "$((w - 6))x$((h - 6))+$((left + 3))+$((top + 3))" -depth 8 txt:- |
         awk -F'[:(,)]' 'NR > 1 && $4 < 96 && $5 < 96 && $6 < 96 { x = $1 + 0; if (min == "" || x < min) min = x; if (x > max) max = x } END { print min + 3, max + 3 }'
@@ -43,7 +39,12 @@ shot_until() {
     done
     return 1
 }
-same_as_reference() { [ "$(differing "$1")" = 0 ]; }
+# Not two blank patches: the bar has a text, and the reference has the same pixels.
+same_as_reference() {
+    local ink0 ink1
+    read -r ink0 ink1 <<<"$(ink_columns "$1")"
+    [ "$ink1" -gt "$ink0" ] && [ "$(differing "$1")" = 0 ]
+}
 last_bar=""
 settled() {  # the bar looks as on the screenshot before
     local now
@@ -54,7 +55,7 @@ settled() {  # the bar looks as on the screenshot before
 
 check "at the start the bar looks like a bar at 0 of 100" shot_until start 30 same_as_reference
 echo "start: $(differing "$E2E_OUT/start.png") pixels differ from the reference"
-expect_eq "at the start no fill" 0 "$(green_columns "$E2E_OUT/start.png")"
+expect_eq "at the start no fill" 0 "$(fill "$E2E_OUT/start.png")"
 read -r ink0 ink1 <<<"$(ink_columns "$E2E_OUT/start.png")"
 check "at the start a centred percentage is drawn (columns $ink0..$ink1)" centred "$ink0" "$ink1"
 start_ink=$((ink1 - ink0))
@@ -62,7 +63,7 @@ touch "$E2E_OUT/go.txt"
 
 check "the installer reaches the middle" wait_file "$E2E_OUT/mid.txt" 60
 check "mid-way the bar settles" shot_until mid 30 settled
-mid=$(green_columns "$E2E_OUT/mid.png")
+mid=$(fill "$E2E_OUT/mid.png")
 echo "mid-way: $mid of $w columns green"
 check "mid-way the fill is partial ($mid of $w)" test "$mid" -gt $((w / 5)) -a "$mid" -lt $((w * 4 / 5))
 read -r ink0 ink1 <<<"$(ink_columns "$E2E_OUT/mid.png")"
@@ -73,7 +74,7 @@ touch "$E2E_OUT/on.txt"
 
 check "at the end the bar looks like a bar at 100 of 100" shot_until end 60 same_as_reference
 echo "end: $(differing "$E2E_OUT/end.png") pixels differ from the reference"
-expect_eq "at the end the fill is w - 2 wide" $((w - 2)) "$(green_columns "$E2E_OUT/end.png")"
+expect_eq "at the end the fill is w - 2 wide" $((w - 2)) "$(fill "$E2E_OUT/end.png")"
 read -r end0 end1 <<<"$(ink_columns "$E2E_OUT/end.png")"
 check "at the end a centred percentage is drawn (columns $end0..$end1)" centred "$end0" "$end1"
 check "at the end the text is wider than mid-way's" test $((end1 - end0)) -gt "$mid_ink"
