@@ -29,16 +29,17 @@ target_compile_definitions(pomerel_test_support PUBLIC
 target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 ole32 gdi32 user32 kernel32 psapi)
 
 # Black-box tests that also run against the Unicode build: the stack
-# accounting of every export, the dialogs, and the random input.
+# accounting of every export, the dialogs, the progress messages and the
+# random input.
 set(POMEREL_BOTH_BUILDS
   dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
   screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
   screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test
-  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test)
+  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test screen/progress_messages_test)
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
-set(POMEREL_POISON_BUILDS screen/random_input_test)
+set(POMEREL_POISON_BUILDS screen/random_input_test screen/progress_messages_test)
 
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)

@@ -9,6 +9,7 @@
 #include <vector>
 #include "support/Dib.h"
 #include "support/PaintSetup.h"
+#include "support/PluginFaults.h"
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
 #include "support/Xdo.h"
@@ -135,6 +136,7 @@ struct ProgressBar : ::testing::Test {
     GdiplusSession gdiplus;
     TempDir dir;
     PluginHost host;
+    PluginFaults faults{host.module};
     HWND parent = nullptr, canvas = nullptr;
     HFONT font = CreateFontA(-11, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, NONANTIALIASED_QUALITY, 0, "Tahoma");
 
@@ -151,6 +153,7 @@ struct ProgressBar : ::testing::Test {
         host.Call("DllUnInitalize");
         DeleteObject(font);
         EXPECT_EQ(dir.Read("dumpfile.txt"), "");
+        EXPECT_EQ(faults.Count(), 0) << "faults in the plug-in's code";
     }
     HWND NewBar(int row, const std::vector<Message>& setup = {}) {
         HWND bar = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_CHILD | WS_VISIBLE, 20, 20 + row * (H + 10), W, H,
