@@ -29,17 +29,18 @@ target_compile_definitions(pomerel_test_support PUBLIC
 target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 ole32 gdi32 user32 kernel32 psapi)
 
 # Black-box tests that also run against the Unicode build: the stack
-# accounting of every export, the dialogs, and the random input.
+# accounting of every export, the dialogs, the progress messages and the
+# random input.
 set(POMEREL_BOTH_BUILDS
   dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
   screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
   screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test
   screen/dialog_monitor_test screen/no_font_text_test
-  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test)
+  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test screen/progress_messages_test)
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
-set(POMEREL_POISON_BUILDS screen/random_input_test screen/gdiplus_startup_test)
+set(POMEREL_POISON_BUILDS screen/random_input_test screen/gdiplus_startup_test screen/progress_messages_test)
 
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
@@ -113,6 +114,8 @@ foreach(src ${HELPER_SOURCES})
   target_link_libraries(helper_${name} PRIVATE version)
   set_target_properties(helper_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endforeach()
+# Started by installers under test: no console window over the installer.
+target_link_options(helper_wait_file PRIVATE -mwindows)
 
 # A DLL that real installers under test load to report their GDI count and
 # heap, and to watch the plug-in's GDI+ start-ups and shut-downs.
