@@ -28,19 +28,36 @@ target_compile_definitions(pomerel_test_support PUBLIC
   POMEREL_UNIX_BUILD_DIR="${CMAKE_BINARY_DIR}")
 target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 ole32 gdi32 user32 kernel32 psapi)
 
-# Black-box tests that also run against the Unicode build: the stack
-# accounting of every export, the dialogs, the progress messages and the
-# random input.
+# Black-box tests that also run against the Unicode build. One a line, in
+# order, so that branches adding tests merge cleanly.
 set(POMEREL_BOTH_BUILDS
-  dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
-  screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
-  screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test
-  screen/dialog_monitor_test screen/no_font_text_test
-  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test screen/progress_messages_test)
+  dll/dialog_button_text_stack_test
+  dll/dialog_template_test
+  dll/lifecycle_test
+  dll/link_progress_stack_test
+  dll/skin_exports_test
+  screen/button_mouse_test
+  screen/destroyed_in_message_test
+  screen/dialog_button_text_cp936_test
+  screen/dialog_captions_cp936_test
+  screen/dialog_monitor_test
+  screen/dialog_stack_test
+  screen/gdiplus_startup_test
+  screen/link_click_test
+  screen/no_font_text_test
+  screen/out_of_memory_test
+  screen/progress_messages_test
+  screen/random_input_test
+)
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
-set(POMEREL_POISON_BUILDS screen/random_input_test screen/gdiplus_startup_test screen/progress_messages_test)
+set(POMEREL_POISON_BUILDS
+  screen/destroyed_in_message_test
+  screen/gdiplus_startup_test
+  screen/progress_messages_test
+  screen/random_input_test
+)
 
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
