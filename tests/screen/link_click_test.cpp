@@ -195,6 +195,9 @@ TEST_F(LinkClick, ColoursFollowTheMouseFocusAndEnabling) {
     EXPECT_GT(ColourCount(normal), 40);
     POINT c = WindowCentre(link);
     MoveMouse(c.x, c.y);
+    // Wine may still hold the cursor at its old place when the link starts
+    // tracking it, and post a leave before the next move brings hover back.
+    WaitUntil([&] { return ColourCount(hover) > 40; });
     EXPECT_GT(ColourCount(hover), 40);
     ClickInside();  // stays pressed while the cursor is over it
     EXPECT_GT(ColourCount(pressed), 40);
