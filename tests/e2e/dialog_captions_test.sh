@@ -18,9 +18,8 @@ helper="$E2E_BUILD/tests/window_texts.exe"
 while read -r name left right; do
     texts="$E2E_OUT/$name.txt"
     if window=$(wait_window "^Captions $name\$" 30); then
-        wait_focus "$window" 5
-        sleep 0.5
-        screenshot "$name"
+        wait_focus "$window" 30
+        shot_settled "$name" 30
         wine "$helper" "Captions $name" "$(winepath_w "$texts")" 1007 1008 1001 >/dev/null 2>&1
         xdotool key Escape
     fi

@@ -129,6 +129,18 @@ shot_settled() {
     return 1
 }
 
+# pixel_until X Y RGB SECONDS: the screen's pixel once it is RGB (screenshots
+# until then), or the last one seen.
+pixel_until() {
+    local i now
+    for ((i = 0; i < $4 * 4; i++)); do
+        now=$(pixel "$1" "$2")
+        [ "$now" = "$3" ] && break
+        sleep 0.25
+    done
+    echo "$now"
+}
+
 # pixel X Y [FILE]: "r,g,b" of the screen (or of a saved screenshot).
 pixel() {
     local file="${3:-$E2E_OUT/.pixel.png}"
