@@ -105,13 +105,7 @@ TEST_F(BackgroundScreen, PressingASkinnedPageDragsTheInstallerWindow) {
     GetWindowRect(installer, &before);
     GetWindowRect(other, &otherBefore);
     POINT start = WindowCentre(page);
-    Xdo("mousemove " + std::to_string(start.x) + " " + std::to_string(start.y) + " sleep 0.2 mousedown 1 sleep 0.2 " +
-            "mousemove " + std::to_string(start.x + 20) + " " + std::to_string(start.y + 10) + " sleep 0.2 " +
-            "mousemove " + std::to_string(start.x + 60) + " " + std::to_string(start.y + 40) + " sleep 0.3 mouseup 1");
-    WaitUntil([&] {
-        GetWindowRect(installer, &after);
-        return after.left - before.left == 60 && after.top - before.top == 40;
-    });
+    DragWindow(installer, start.x, start.y);
     GetWindowRect(installer, &after);
     GetWindowRect(other, &otherAfter);
     EXPECT_EQ(after.left - before.left, 60);

@@ -70,34 +70,11 @@ TEST_F(DialogInput, EveryWayOfAnsweringGivesItsAnswer) {
 }
 
 // Presses at a point of the dialog (relative to its corner), drags by
-// (60, 40) and releases. The move loop drops what comes before it runs or
-// after the button is up: each step waits for the one before to be taken.
+// (60, 40) and releases.
 void Drag(HWND dialog, int x, int y) {
     RECT r;
     GetWindowRect(dialog, &r);
-    int sx = r.left + x, sy = r.top + y;
-    auto at = [](int px, int py) { return "mousemove " + std::to_string(px) + " " + std::to_string(py); };
-    auto capture = [dialog] {
-        GUITHREADINFO info = {sizeof(info)};
-        GetGUIThreadInfo(GetWindowThreadProcessId(dialog, nullptr), &info);
-        return info.hwndCapture;
-    };
-    auto movedBy = [&](int dx, int dy) {
-        return [&, dx, dy] {
-            RECT now;
-            GetWindowRect(dialog, &now);
-            return now.left == r.left + dx && now.top == r.top + dy;
-        };
-    };
-    Xdo(at(sx, sy));
-    Xdo("mousedown 1");
-    WaitUntil([&] { return capture() != nullptr; });
-    Xdo(at(sx + 20, sy + 10));
-    WaitUntil(movedBy(20, 10));
-    Xdo(at(sx + 60, sy + 40));
-    WaitUntil(movedBy(60, 40));
-    Xdo("mouseup 1");
-    WaitUntil([&] { return capture() == nullptr; });
+    DragWindow(dialog, r.left + x, r.top + y);
 }
 
 TEST_F(DialogInput, DraggingByTheBodyOrAStaticMovesTheDialogAndDoesNotEndIt) {

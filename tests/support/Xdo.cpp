@@ -1,4 +1,5 @@
 #include "support/Xdo.h"
+#include <cstdio>
 #include <cstdlib>
 #include <vector>
 #include "support/WaitUntil.h"
@@ -84,14 +85,74 @@ void MouseDown() {
     // of a double click (WM_LBUTTONDBLCLK): each press here is one of its own.
     static DWORD lastPress = GetTickCount() - GetDoubleClickTime() - 1;
     WaitUntil([] { return GetTickCount() - lastPress > GetDoubleClickTime(); });
-    Xdo("mousedown 1");
-    WaitUntil(LeftButtonDown);
+    // Under load Wine can lose a press, as it loses keys: press again until
+    // this thread took one.
+    for (int tries = 0; tries < 3; ++tries) {
+        Xdo("mousedown 1");
+        if (WaitUntil(LeftButtonDown, 5000)) break;
+        fprintf(stderr, "the press did not arrive: pressing again\n");
+        Xdo("mouseup 1");
+    }
     lastPress = GetTickCount();
 }
 
 void MouseUp() {
     Xdo("mouseup 1");
     WaitUntil([] { return !LeftButtonDown(); });
+}
+
+namespace {
+struct Drag {
+    HWND moved;
+    int x, y;
+};
+
+HWND MoveLoopCapture(HWND window) {
+    GUITHREADINFO info = {sizeof(info)};
+    GetGUIThreadInfo(GetWindowThreadProcessId(window, nullptr), &info);
+    return info.hwndCapture;
+}
+
+DWORD WINAPI DragSteps(void* param) {
+    const Drag& d = *(const Drag*)param;
+    RECT start;
+    GetWindowRect(d.moved, &start);
+    auto to = [&](int dx, int dy) {
+        Xdo("mousemove " + std::to_string(d.x + dx) + " " + std::to_string(d.y + dy));
+        WaitUntil([&] {
+            RECT now;
+            GetWindowRect(d.moved, &now);
+            return now.left == start.left + dx && now.top == start.top + dy;
+        });
+    };
+    Xdo("mousemove " + std::to_string(d.x) + " " + std::to_string(d.y));
+    // Under load Wine can lose the first press on a window it has just shown,
+    // as it loses keys: press again until the move loop holds the mouse.
+    for (int tries = 0; tries < 3; ++tries) {
+        Xdo("mousedown 1");
+        if (WaitUntil([&] { return MoveLoopCapture(d.moved) != nullptr; }, 5000)) break;
+        fprintf(stderr, "the press started no move loop: pressing again\n");
+        Xdo("mouseup 1");
+    }
+    to(20, 10);
+    to(60, 40);
+    Xdo("mouseup 1");
+    WaitUntil([&] { return MoveLoopCapture(d.moved) == nullptr; });
+    return 0;
+}
+}  // namespace
+
+void DragWindow(HWND moved, int x, int y) {
+    Drag d = {moved, x, y};
+    if (GetWindowThreadProcessId(moved, nullptr) != GetCurrentThreadId()) {
+        DragSteps(&d);
+        return;
+    }
+    HANDLE steps = CreateThread(nullptr, 0, DragSteps, &d, 0, nullptr);
+    if (!steps) return;
+    WaitUntil([&] { return WaitForSingleObject(steps, 0) == WAIT_OBJECT_0; }, 120000);
+    WaitForSingleObject(steps, INFINITE);
+    CloseHandle(steps);
 }
 
 bool HasKeyboardFocus(HWND top) {

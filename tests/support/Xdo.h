@@ -22,6 +22,14 @@ void MoveMouse(int x, int y);
 // press is never taken for the second of a double click.
 void MouseDown();
 void MouseUp();
+// Drags with the real left button from (x, y) on screen, 20 right and 10
+// down, then to 60 right and 40 down, and releases, where the press starts the
+// platform's move loop for the top-level window `moved`. The loop drops what
+// comes before it runs or after the button is up, so each step waits until
+// `moved` shows the one before: the loop holds the mouse, the window moved.
+// From `moved`'s own thread the steps go from a second one while this one
+// pumps.
+void DragWindow(HWND moved, int x, int y);
 // Whether keys typed now reach this top-level window: it is Wine's foreground
 // window and X has the focus on it or on no window. Keys typed before a new
 // window got it are lost.
