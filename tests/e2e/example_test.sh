@@ -33,10 +33,15 @@ if wait_window "^Pomerel Example Setup" 30 >/dev/null; then
     id=$(xdotool search --onlyvisible --name "^Pomerel Example Setup" | head -1)
     eval "$(xdotool getwindowgeometry --shell "$id")"
     x0=$X y0=$Y
-    xdotool mousemove $((X + 200)) $((Y + 250)) sleep 0.2 mousedown 1 sleep 0.2 \
-        mousemove $((X + 220)) $((Y + 260)) sleep 0.2 mousemove $((X + 260)) $((Y + 290)) sleep 0.3 mouseup 1
-    moved() { eval "$(xdotool getwindowgeometry --shell "$id")"; [ "$((X - x0)) $((Y - y0))" = "60 40" ]; }
-    wait_until 30 moved
+    # The move loop drops what comes before it runs: each step once the
+    # window shows the one before.
+    moved() { eval "$(xdotool getwindowgeometry --shell "$id")"; [ "$((X - x0)) $((Y - y0))" = "$1 $2" ]; }
+    xdotool mousemove $((x0 + 200)) $((y0 + 250)) mousedown 1
+    xdotool mousemove $((x0 + 220)) $((y0 + 260))
+    wait_until 10 moved 20 10
+    xdotool mousemove $((x0 + 260)) $((y0 + 290))
+    wait_until 30 moved 60 40
+    xdotool mouseup 1
     eval "$(xdotool getwindowgeometry --shell "$id")"
     expect_eq "the window moves with a drag on its page" "60 40" "$((X - x0)) $((Y - y0))"
     click_at $((X + 461)) $((Y + 20))

@@ -49,6 +49,8 @@ static void WaitForExit(HANDLE process) {
 
 void Xdo(const std::string& args) { WaitForExit(Start(args)); }
 
+HANDLE XdoAsync(const std::string& args) { return Start(args); }
+
 std::string XdoOutput(const std::string& args) {
     // A file, not a pipe: Wine hands a Unix child no pipe as its output.
     char dir[MAX_PATH], path[MAX_PATH];
