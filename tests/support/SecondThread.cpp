@@ -29,10 +29,13 @@ bool RunOnSecondThread(const std::function<void()>& work, const std::function<vo
         if (eachTurn) eachTurn();
         // Without a turn of its own this thread only wakes for messages.
         DWORD wait = eachTurn ? 0 : 50;
-        if (MsgWaitForMultipleObjects(1, &thread, FALSE, wait, QS_ALLINPUT) == WAIT_OBJECT_0) {
+        // Asked apart: with input waiting, Wine's MsgWaitForMultipleObjects
+        // answers the input first and never the ended thread.
+        if (WaitForSingleObject(thread, 0) == WAIT_OBJECT_0) {
             ended = true;
             break;
         }
+        MsgWaitForMultipleObjects(1, &thread, FALSE, wait, QS_ALLINPUT);
         DispatchWaiting();
         if (GetTickCount() - start > limitMs) break;
     }
