@@ -20,6 +20,8 @@ namespace {
 typedef std::vector<ExportCall> Calls;
 
 const int kRounds = 150;
+// Rounds go on until the window thread has painted this often meanwhile.
+const int kPaints = 300;
 
 struct Change {
     const char* how;  // how the exports change the window's existing skin
@@ -45,7 +47,7 @@ const Change kChanges[] = {
 // (a repaint now) or taken from the queue.
 struct PaintCounter {
     static HWND top;
-    static int paints;
+    static volatile LONG paints;
     HHOOK sent, taken;
     explicit PaintCounter(HWND top_) {
         top = top_;
@@ -70,7 +72,7 @@ struct PaintCounter {
     }
 };
 HWND PaintCounter::top;
-int PaintCounter::paints;
+volatile LONG PaintCounter::paints;
 
 // Where two looks part, for the failure message.
 std::string FirstDifference(const WindowImage& a, const WindowImage& b) {
@@ -113,16 +115,15 @@ TEST_F(ReskinThreads, EveryChangeOfAnExistingSkinEndsWithTheLastOneAskedFor) {
         bool ended = RunOnSecondThread(
             [&] {
                 PluginHost install;
-                for (int round = 0; round < kRounds; ++round)
+                for (int round = 0; (round < kRounds || PaintCounter::paints < kPaints) && round < 100 * kRounds; ++round)
                     for (const Calls* calls : {&change.earlier, &change.last})
                         for (const std::string& answer : CallExports(install, *calls, scene))
                             if (answer != "sucess") answers.push_back(answer);
             },
             [&] { RepaintNow(scene.top); });
         ASSERT_TRUE(ended) << "the install thread hung";
-        int paints = PaintCounter::paints;
-        printf("%s: %d paints beside %d rounds\n", change.how, paints, kRounds);
-        EXPECT_GT(paints, kRounds / 10) << "the window thread barely painted meanwhile";
+        printf("%s: %ld paints meanwhile\n", change.how, PaintCounter::paints);
+        EXPECT_GE(PaintCounter::paints, kPaints) << "the window thread barely painted meanwhile";
         EXPECT_EQ(answers, std::vector<std::string>()) << "an existing skin refused the change";
         WindowImage end = scene.Look();
         EXPECT_EQ(end.Differences(last), 0) << "not the look asked for last: " << FirstDifference(end, last);
