@@ -54,7 +54,10 @@ bool SkinWindow::Subclass() {
         if (!held || !held->IsKind(ForwardTag) || GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId())
             return false;
         prevWndProc = held->prevWndProc;
-        RegisterSkinWindow(hwnd, this);  // an existing entry needs no memory
+        if (!RegisterSkinWindow(hwnd, this)) {
+            prevWndProc = nullptr;
+            return false;
+        }
         RetireSkinWindow(held, true);
         return true;
     }
