@@ -220,6 +220,22 @@ struct Page {
     HWND operator[](int id) { return controls[id]; }
 };
 
+// The frame an image control shows: the colour at its mark's middle, once it
+// is `expected` (a hover ends when the system's leave tracking sees it) or
+// after 3 s.
+int ShownFrame(HWND control, int expected) {
+    int shown = -1;
+    for (DWORD limit = GetTickCount() + 3000;;) {
+        Shot shot = Take(control);
+        COLORREF c = shot.At(kFrame / 2, shot.height / 2);
+        shown = -1;
+        for (int f = 0; f < 12; ++f)
+            if (c == FrameColor(f)) shown = f;
+        if (shown == expected || (int)(limit - GetTickCount()) <= 0) return shown;
+        PumpFor(50);
+    }
+}
+
 const int kShown[] = {kText, kCheck, kRadio1, kRadio2, kImageCheck, kImageRadio};
 
 TEST(ClearControls, EveryChangeUndoneShowsTheFirstPaintAgain) {
@@ -273,12 +289,15 @@ TEST(ClearControls, EveryChangeUndoneShowsTheFirstPaintAgain) {
         SendMessageA(p[id], BM_SETSTATE, FALSE, 0);
         expectAsFirst("a press");
     }
-    // The real mouse over the image box and away, five times.
+    // The real mouse over the image box and away, five times, each time to
+    // another point: Wine sends no move to where its cursor last was inside
+    // its windows.
     for (int round = 0; round < 5; ++round) {
         POINT c = WindowCentre(p[kImageCheck]);
-        MoveMouse(c.x, c.y);
-        EXPECT_EQ(Take(p[kImageCheck]).At(kFrame / 2, box.height / 2), FrameColor(1)) << "hover";
+        MoveMouse(c.x + round, c.y);
+        EXPECT_EQ(ShownFrame(p[kImageCheck], 1), 1) << "hover";
         MoveMouse(5, 5);
+        EXPECT_EQ(ShownFrame(p[kImageCheck], 0), 0) << "left";
     }
     expectAsFirst("five hovers");
     // A click elsewhere in the group and back: both radios repaint.
@@ -333,22 +352,6 @@ std::string Observed(Page& p) {
              std::to_string(g_clicks[id]) + (GetFocus() == p[id] ? "*" : "") + " ";
     }
     return s;
-}
-
-// The frame an image control shows: the colour at its mark's middle, once it
-// is `expected` (a hover ends when the system's leave tracking sees it) or
-// after 3 s.
-int ShownFrame(HWND control, int expected) {
-    int shown = -1;
-    for (DWORD limit = GetTickCount() + 3000;;) {
-        Shot shot = Take(control);
-        COLORREF c = shot.At(kFrame / 2, shot.height / 2);
-        shown = -1;
-        for (int f = 0; f < 12; ++f)
-            if (c == FrameColor(f)) shown = f;
-        if (shown == expected || (int)(limit - GetTickCount()) <= 0) return shown;
-        PumpFor(50);
-    }
 }
 
 TEST(ClearControls, ImageControlsBehaveAsStockOnesUnderTheSameKeysAndClicks) {

@@ -14,11 +14,15 @@ static HANDLE Start(const std::string& args) {
     si.cb = sizeof(si);
     si.dwFlags = STARTF_USESTDHANDLES;
     si.hStdInput = si.hStdOutput = si.hStdError = null;
-    PROCESS_INFORMATION pi;
+    PROCESS_INFORMATION pi = {};
     BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
     if (null != INVALID_HANDLE_VALUE) CloseHandle(null);
     if (!started) return nullptr;
-    CloseHandle(pi.hThread);
+    // Wine starts a Unix program with no process handle (null) and stack
+    // bytes for the thread handle (measured): closing that would close
+    // whichever handle of this process has the value (the standard output,
+    // an image file GDI+ is reading). Callers get null and cannot wait.
+    if (pi.hProcess) CloseHandle(pi.hThread);
     return pi.hProcess;
 }
 
