@@ -1,5 +1,6 @@
 #include "controls/SkinTransparent.h"
 #include <commctrl.h>
+#include "controls/ControlState.h"
 #include "controls/ParentBeneath.h"
 #include "controls/WindowText.h"
 
@@ -88,7 +89,9 @@ LRESULT SkinTransparent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
         Paint((HDC)wParam);
         return 0;
     case WM_MOUSEMOVE:
-        if (!hover) {
+        // Only under the real cursor: Wine also sends a move to where its
+        // cursor last was inside its windows, after the real one has left.
+        if (!hover && IsCursorInside(window)) {
             hover = true;
             TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window, 0};
             _TrackMouseEvent(&track);
@@ -142,7 +145,9 @@ void SkinTransparent::PaintText(HDC dc, const RECT& client) {
     LONG type = style & SS_TYPEMASK;
     if (type == SS_CENTER) layout.align = Gdiplus::StringAlignmentCenter;
     else if (type == SS_RIGHT) layout.align = Gdiplus::StringAlignmentFar;
-    DrawWindowText(dc, hwnd, text, -1, layout, TextColor(color, (style & WS_DISABLED) != 0));
+    // In its colour enabled or not: a text does nothing either way, and the
+    // host disables its branding text to etch it.
+    DrawWindowText(dc, hwnd, text, -1, layout, TextColor(color, false));
 }
 
 SIZE SkinTransparent::MarkSize(HDC dc) {
