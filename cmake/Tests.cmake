@@ -87,6 +87,8 @@ pomerel_test_folder(screen FALSE TRUE)
 # Installers that exist to catch a use of freed memory run against the test
 # builds whose freed memory faults at once.
 set(POMEREL_E2E_POISON page_change_test)
+# And these against both kinds of build.
+set(POMEREL_E2E_ALSO_POISON checks_test)
 
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(script ${E2E_SCRIPTS})
@@ -95,6 +97,9 @@ foreach(script ${E2E_SCRIPTS})
   set(flavours ansi unicode)
   if(name IN_LIST POMEREL_E2E_POISON)
     set(flavours ansi-poison unicode-poison)
+  endif()
+  if(name IN_LIST POMEREL_E2E_ALSO_POISON)
+    list(APPEND flavours ansi-poison unicode-poison)
   endif()
   foreach(flavour ${flavours})
     add_test(NAME e2e.${name}.${flavour} COMMAND bash ${script} ${CMAKE_BINARY_DIR})

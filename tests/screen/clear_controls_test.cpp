@@ -57,9 +57,13 @@ void WriteStrip(const std::string& path, int count) {
 }
 
 std::map<int, int> g_clicks;  // BN_CLICKED by control id
+bool g_destroyOnClick = false;  // as a click handler that leaves the page
 
-INT_PTR CALLBACK PageProc(HWND, UINT message, WPARAM wParam, LPARAM) {
-    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) ++g_clicks[LOWORD(wParam)];
+INT_PTR CALLBACK PageProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_COMMAND && HIWORD(wParam) == BN_CLICKED) {
+        ++g_clicks[LOWORD(wParam)];
+        if (g_destroyOnClick) DestroyWindow((HWND)lParam);
+    }
     return message == WM_INITDIALOG;
 }
 
@@ -418,6 +422,49 @@ TEST(ClearControls, ImageControlsBehaveAsStockOnesUnderTheSameKeysAndClicks) {
     }
     ASSERT_EQ(traces[0].size(), traces[1].size());
     for (size_t i = 0; i < traces[0].size(); ++i) EXPECT_EQ(traces[1][i], traces[0][i]);
+}
+
+// A click handler that destroys the control it came from (a page change in
+// OnClick): the skin is gone with its window, whichever way the click came.
+TEST(ClearControls, AControlDestroyedByItsOwnClickIsLeftAlone) {
+    Page p(false, false);
+    struct Way {
+        const char* what;
+        void (*click)(Page& p, HWND control);
+    } ways[] = {
+        {"BM_CLICK", [](Page&, HWND control) { SendMessageA(control, BM_CLICK, 0, 0); }},
+        {"a real click",
+         [](Page&, HWND control) {
+             POINT c = WindowCentre(control);
+             MoveMouse(c.x, c.y);
+             Xdo("mousedown 1");
+             Xdo("mouseup 1", 200);
+             MoveMouse(5, 5);
+         }},
+        {"Space",
+         [](Page& p, HWND control) {
+             SetFocus(control);
+             DialogKeys(p.page, "space");
+         }},
+    };
+    g_destroyOnClick = true;
+    for (const Way& way : ways)
+        for (const char* exportName : {"SetTransparent", "SetCheckSkin"})
+            for (DWORD style : {(DWORD)BS_AUTOCHECKBOX, (DWORD)BS_AUTORADIOBUTTON}) {
+                HWND control = MakeChild(p.page, "BUTTON", "&Gone", style | WS_TABSTOP, 170, 150, 130, 20, 150);
+                std::vector<std::string> args = {HandleText(control), p.dir.File("check.png"), "FFFFFF"};
+                if (!strcmp(exportName, "SetTransparent")) args.erase(args.begin() + 1);
+                p.host.Args(args);
+                p.host.Call(exportName);
+                EXPECT_EQ(p.host.Pop(), "sucess");
+                PumpFor(50);
+                way.click(p, control);
+                PumpFor(100);
+                EXPECT_FALSE(IsWindow(control)) << way.what << " on " << exportName;
+                if (IsWindow(control)) DestroyWindow(control);
+            }
+    g_destroyOnClick = false;
+    EXPECT_EQ(p.dir.Read("dumpfile.txt"), "");
 }
 
 }  // namespace
