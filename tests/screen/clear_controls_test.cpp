@@ -172,13 +172,13 @@ struct Page {
         host.Args({HandleText(page), dir.File("page.bmp")});
         host.Call("InitBkSkin", page);
         host.Pop();
-        struct Spec {
+        struct Control {
             int id;
             const char* cls;
             const char* text;
             DWORD style;
             int x, y, w, h;
-        } specs[] = {
+        } made[] = {
             {kText, "STATIC", "50 MB", SS_LEFT, 10, 10, 120, 16},
             {kCheck, "BUTTON", "&Desktop icon", BS_AUTOCHECKBOX | WS_TABSTOP, 10, 40, 130, 20},
             {kTri, "BUTTON", "&Tri state", BS_AUTO3STATE | WS_TABSTOP, 10, 70, 130, 20},
@@ -188,7 +188,8 @@ struct Page {
             {kImageRadio, "BUTTON", "I&mage radio", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 170, 100, 130, 20},
             {kOk, "BUTTON", "OK", BS_PUSHBUTTON | WS_GROUP | WS_TABSTOP, 220, 200, 80, 26},
         };
-        for (const Spec& s : specs) controls[s.id] = MakeChild(page, s.cls, s.text, s.style, s.x, s.y, s.w, s.h, s.id);
+        for (const Control& s : made)
+            controls[s.id] = MakeChild(page, s.cls, s.text, s.style, s.x, s.y, s.w, s.h, s.id);
         SendMessageA(controls[kRadio1], BM_SETCHECK, BST_CHECKED, 0);
         if (skin) {
             for (int id : {kText, kCheck, kRadio1, kRadio2}) {
@@ -318,15 +319,16 @@ TEST(ClearControls, TabThroughShowsTheFocusRectangleOnlyWhereTheFocusIs) {
     Page p(true, false);
     std::map<int, Shot> first;
     for (int id : kShown) first[id] = Take(p[id]);
-    // From OK, Tab wraps to the check box, then the radio group, the image box,
-    // the image radio and OK again; Down and Up move within the radio group.
+    // From OK, Tab wraps to the check box, then the three-state box, the radio
+    // group, the image box, the image radio and OK again; Down and Up move
+    // within the radio group.
     struct Step {
         const char* keys;
         int focused;
         int radioChecked;
-    } steps[] = {{"Tab", kCheck, kRadio1},       {"Tab", kTri, kRadio1},        {"Tab", kRadio1, kRadio1},     {"Down", kRadio2, kRadio2},
-                 {"Up", kRadio1, kRadio1},       {"Tab", kImageCheck, kRadio1}, {"Tab", kImageRadio, kRadio1},
-                 {"Tab", kOk, kRadio1}};
+    } steps[] = {{"Tab", kCheck, kRadio1},       {"Tab", kTri, kRadio1},          {"Tab", kRadio1, kRadio1},
+                 {"Down", kRadio2, kRadio2},     {"Up", kRadio1, kRadio1},        {"Tab", kImageCheck, kRadio1},
+                 {"Tab", kImageRadio, kRadio1},  {"Tab", kOk, kRadio1}};
     for (const Step& step : steps) {
         DialogKeys(p.page, step.keys);
         ASSERT_EQ(GetDlgCtrlID(GetFocus()), step.focused) << "after " << step.keys;
@@ -380,7 +382,8 @@ TEST(ClearControls, ImageControlsBehaveAsStockOnesUnderTheSameKeysAndClicks) {
         auto step = [&](const char* what, std::initializer_list<Frames> frames) {
             trace.push_back(std::string(what) + " " + Observed(p));
             if (images)
-                for (const Frames& f : frames) EXPECT_EQ(ShownFrame(p[f.id], f.frame), f.frame) << what << ", control " << f.id;
+                for (const Frames& f : frames)
+                    EXPECT_EQ(ShownFrame(p[f.id], f.frame), f.frame) << what << ", control " << f.id;
         };
         step("start", {{kCheck, 0}, {kTri, 0}, {kRadio1, 4}, {kRadio2, 0}});
         click(kCheck);
