@@ -5,9 +5,11 @@ using namespace Gdiplus::DllExports;
 
 const char* const SkinCheck::TypeName = "Check";
 
-SkinCheck::SkinCheck(int autoDelete_) : SkinTransparent(autoDelete_) { typeName = TypeName; }
+SkinCheck::SkinCheck(int autoDelete_) : SkinTransparent(autoDelete_), strip(nullptr) { typeName = TypeName; }
 
-SkinCheck::~SkinCheck() {}
+SkinCheck::~SkinCheck() {
+    if (strip) GdipDisposeImage(strip);
+}
 
 bool SkinCheck::Attach(HWND window, const PluginChar* path, COLORREF color_) {
     ClearKind of = ClearKindOf(window);
@@ -44,17 +46,15 @@ static SIZE FrameSize(HDC dc, GpImage* strip, LONG style) {
 }
 
 SIZE SkinCheck::MarkSize(HDC dc) {
-    GpImage* strip = LoadFileImage(imagePath.c_str());
+    if (strip) GdipDisposeImage(strip);
+    strip = LoadFileImage(imagePath.c_str());
     // Without its strip the control keeps a stock mark, so it still shows
     // what it holds.
     if (!strip) return SkinTransparent::MarkSize(dc);
-    SIZE size = FrameSize(dc, strip, GetWindowLongA(hwnd, GWL_STYLE));
-    GdipDisposeImage(strip);
-    return size;
+    return FrameSize(dc, strip, GetWindowLongA(hwnd, GWL_STYLE));
 }
 
 void SkinCheck::PaintMark(HDC dc, const RECT& box, LRESULT buttonState) {
-    GpImage* strip = LoadFileImage(imagePath.c_str());
     if (!strip) {
         SkinTransparent::PaintMark(dc, box, buttonState);
         return;
@@ -75,4 +75,5 @@ void SkinCheck::PaintMark(HDC dc, const RECT& box, LRESULT buttonState) {
         GdipDeleteGraphics(graphics);
     }
     GdipDisposeImage(strip);
+    strip = nullptr;
 }

@@ -7,6 +7,7 @@
 // or 12 for BS_3STATE and BS_AUTO3STATE.
 #pragma once
 #include "controls/SkinTransparent.h"
+#include "core/ImageFile.h"
 #include "core/OwnedText.h"
 
 class SkinCheck : public SkinTransparent {
@@ -28,6 +29,10 @@ public:
 protected:
     SIZE MarkSize(HDC dc) override;
     void PaintMark(HDC dc, const RECT& box, LRESULT buttonState) override;
+
+private:
+    // The strip, loaded once per paint by MarkSize for PaintMark.
+    Gdiplus::GpImage* strip;
 };
 
 // The frames a strip holds for a control of this style: 8, or 12 with a
