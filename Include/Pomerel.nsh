@@ -9,6 +9,8 @@
 ;   ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\bg.jpg"      ; $0 = sucess | error
 ;   ${Pomerel_SetBtnSkin} $1 "$PLUGINSDIR\btn.png"
 ;   ${Pomerel_Link} $2 $3                                            ; $3 from GetFunctionAddress
+;   ${Pomerel_SetTransparent} $0 $5 "FFFFFF"                           ; $0 = sucess | error
+;   ${Pomerel_SetCheckSkin} $0 $6 "$PLUGINSDIR\check.png" "FFFFFF"     ; $0 = sucess | error
 ;   ${Pomerel_InitProgress} $4
 ;   ${Pomerel_SetProgressSkin} $4 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
 ;   ${Pomerel_SetDlgBtnText} Version "Yes" "No"                      ; for the rest of the run
@@ -67,6 +69,32 @@
     !insertmacro _Pomerel_DropToMark
 !macroend
 !define Pomerel_Link "!insertmacro _Pomerel_Link"
+
+; A static text, check box or radio button drawn over what lies beneath it,
+; in the colour given as RRGGBB (also #RRGGBB or 0xRRGGBB).
+!macro _Pomerel_SetTransparent _out _hwnd _color
+    Push "${_POMEREL_MARK}"
+    Push `${_color}`
+    Push `${_hwnd}`
+    Pomerel::SetTransparent
+    Pop ${_out}
+    !insertmacro _Pomerel_DropToMark
+!macroend
+!define Pomerel_SetTransparent "!insertmacro _Pomerel_SetTransparent"
+
+; A check box or radio button whose mark is a frame of an image strip: frames
+; stacked top to bottom, four per check value (normal, hover, pressed,
+; disabled), unchecked then checked, then indeterminate for three-state boxes.
+!macro _Pomerel_SetCheckSkin _out _hwnd _image _color
+    Push "${_POMEREL_MARK}"
+    Push `${_color}`
+    Push `${_image}`
+    Push `${_hwnd}`
+    Pomerel::SetCheckSkin
+    Pop ${_out}
+    !insertmacro _Pomerel_DropToMark
+!macroend
+!define Pomerel_SetCheckSkin "!insertmacro _Pomerel_SetCheckSkin"
 
 !macro _Pomerel_InitProgress _hwnd
     Push "${_POMEREL_MARK}"

@@ -4,9 +4,11 @@
 #include <vector>
 #include "support/WaitUntil.h"
 
-// `output`, when given, takes the child's standard output.
-static HANDLE Start(const std::string& args, HANDLE output = nullptr) {
+// `output`, when given, takes the child's standard output; `marker`, when
+// given, is a Unix path the child touches once every command has been sent.
+static HANDLE Start(const std::string& args, HANDLE output = nullptr, const std::string& marker = "") {
     std::string command = "/usr/bin/xdotool " + args;
+    if (!marker.empty()) command += " exec --sync /usr/bin/touch " + marker;
     std::vector<char> line(command.begin(), command.end());
     line.push_back(0);
     // Given no handles of its own, the Unix child takes this process's
@@ -19,11 +21,15 @@ static HANDLE Start(const std::string& args, HANDLE output = nullptr) {
     si.dwFlags = STARTF_USESTDHANDLES;
     si.hStdInput = si.hStdOutput = si.hStdError = null;
     if (output) si.hStdOutput = output;
-    PROCESS_INFORMATION pi;
+    PROCESS_INFORMATION pi = {};
     BOOL started = CreateProcessA(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi);
     if (null != INVALID_HANDLE_VALUE) CloseHandle(null);
     if (!started) return nullptr;
-    CloseHandle(pi.hThread);
+    // Wine starts a Unix program with no process handle (null) and stack
+    // bytes for the thread handle (measured): closing that would close
+    // whichever handle of this process has the value (the standard output,
+    // an image file GDI+ is reading). Callers get null and cannot wait.
+    if (pi.hProcess) CloseHandle(pi.hThread);
     return pi.hProcess;
 }
 
@@ -41,13 +47,23 @@ void PumpFor(int ms) {
     }
 }
 
-static void WaitForExit(HANDLE process) {
-    if (!process) return;
-    while (MsgWaitForMultipleObjects(1, &process, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) PumpFor(0);
-    CloseHandle(process);
+// Runs xdotool and waits until it has sent everything: Wine gives no handle
+// of a Unix child to wait on, so the child touches a file last (seen here as
+// the same path on drive Z:, which Wine maps to the Unix root).
+static void RunToEnd(const std::string& args, HANDLE output = nullptr) {
+    static LONG serial;
+    std::string name = "/tmp/pomerel-xdo-" + std::to_string(GetCurrentProcessId()) + "-" +
+                       std::to_string(InterlockedIncrement(&serial));
+    std::string seen = "Z:" + name;
+    for (char& c : seen)
+        if (c == '/') c = '\\';
+    HANDLE process = Start(args, output, name);
+    if (process) CloseHandle(process);
+    WaitUntil([&] { return GetFileAttributesA(seen.c_str()) != INVALID_FILE_ATTRIBUTES; });
+    DeleteFileA(seen.c_str());
 }
 
-void Xdo(const std::string& args) { WaitForExit(Start(args)); }
+void Xdo(const std::string& args) { RunToEnd(args); }
 
 HANDLE XdoAsync(const std::string& args) { return Start(args); }
 
@@ -60,7 +76,7 @@ std::string XdoOutput(const std::string& args) {
     HANDLE file = CreateFileA(path, GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherit,
                               CREATE_ALWAYS, FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (file == INVALID_HANDLE_VALUE) return "";
-    WaitForExit(Start(args, file));
+    RunToEnd(args, file);
     std::string text;
     char chunk[256];
     DWORD got;
