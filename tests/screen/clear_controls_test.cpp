@@ -212,8 +212,8 @@ struct Page {
         // A real click gives the page the X keyboard focus.
         POINT ok = WindowCentre(controls[kOk]);
         MoveMouse(ok.x, ok.y);
-        Xdo("mousedown 1");
-        Xdo("mouseup 1", 200);
+        MouseDown();
+        MouseUp();
         MoveMouse(5, 5);
         SetFocus(controls[kOk]);
         PumpFor(100);
@@ -371,8 +371,8 @@ TEST(ClearControls, ImageControlsBehaveAsStockOnesUnderTheSameKeysAndClicks) {
         auto click = [&](int id) {
             POINT c = WindowCentre(p[id]);
             MoveMouse(c.x, c.y);
-            Xdo("mousedown 1");
-            Xdo("mouseup 1", 200);
+            MouseDown();
+            MouseUp();
         };
         struct Frames {
             int id, frame;
@@ -440,8 +440,8 @@ TEST(ClearControls, AControlDestroyedByItsOwnClickIsLeftAlone) {
          [](Page&, HWND control) {
              POINT c = WindowCentre(control);
              MoveMouse(c.x, c.y);
-             Xdo("mousedown 1");
-             Xdo("mouseup 1", 200);
+             MouseDown();
+             MouseUp();
              MoveMouse(5, 5);
          }},
         {"Space",
