@@ -1,6 +1,8 @@
 #include "controls/SkinButton.h"
 #include <commctrl.h>
+#include "controls/ClickWatch.h"
 #include "controls/ControlState.h"
+#include "core/ColorText.h"
 #include "core/ControlRegistry.h"
 #include "controls/WindowText.h"
 
@@ -9,7 +11,7 @@ using namespace Gdiplus::DllExports;
 const char* const SkinButton::TypeName = "Button";
 
 SkinButton::SkinButton(int autoDelete_)
-    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1) {
+    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1), extra(nullptr), clickFunction(0) {
     typeName = TypeName;
 }
 
@@ -44,12 +46,29 @@ int SkinButton::SetSkinFromResource(HWND window, int resourceId) {
     return HookWndProc() ? 1 : 0;
 }
 
-int ButtonFrame(unsigned s) {
-    if (s & StateDisabled) return 3;
-    if (s & StatePressed) return 2;
-    if (s & StateHover) return 1;
-    if (s & StateFocused) return 4;
-    return 0;
+int ButtonFrame(unsigned s) { return StateIndex(s); }
+
+void SkinButton::SetCaptionColors(const PluginChar* const texts[LookCount]) {
+    DWORD colors[LookCount];
+    for (int i = 0; i < LookCount; ++i) colors[i] = ColorOr(texts[i], 0xFFFFFFFF);
+    SetTextColors(colors);
+}
+
+void SkinButton::SetClickFunction(ExtraParameters* extra_, int function) {
+    extra = extra_;
+    clickFunction = function;
+}
+
+LRESULT SkinButton::ForwardClicking(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!clickFunction) return Forward(message, wParam, lParam);
+    // Read before: the parent's handling of the click may destroy the button.
+    ExtraParameters* host = extra;
+    int function = clickFunction;
+    ClickWatch watch(hwnd);
+    LRESULT result = Forward(message, wParam, lParam);
+    // A click runs the function even when its handling took the button away.
+    if (watch.Clicked() && host && host->ExecuteCodeSegment) host->ExecuteCodeSegment(function - 1, nullptr);
+    return result;
 }
 
 void SkinButton::Paint(HDC dc) {
@@ -93,7 +112,7 @@ void SkinButton::PaintStateImage(HDC dc, GpImage* sprite) {
 
 void SkinButton::PaintCaption(HDC dc) {
     TextLayout layout = {0, 0, Gdiplus::StringAlignmentCenter, true, false};
-    DrawControlText(this, dc, 256, false, layout, 0xFFFFFFFF);
+    DrawControlText(this, dc, 256, false, layout, TextColor());
 }
 
 bool SkinButton::IsCursorInside() const { return ::IsCursorInside(hwnd); }
@@ -119,10 +138,14 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // Alt+mnemonics click, a release outside does not, and a release
         // whose press was on another control does nothing. BN_CLICKED goes
         // out in here, and its handler may destroy the button.
-        Forward(message, wParam, lParam);
+        ForwardClicking(message, wParam, lParam);
         ReleaseCapture();
         if (Released()) return 0;
         return Repaint();
+    case WM_KEYUP:
+    case BM_CLICK:
+        // Space, and a scripted click (Alt+mnemonics send it too).
+        return ForwardClicking(message, wParam, lParam);
     case WM_SETTEXT:
     case BM_SETSTYLE:
     case WM_UPDATEUISTATE:

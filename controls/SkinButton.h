@@ -4,6 +4,7 @@
 #include "core/ImageFile.h"
 #include "core/ResourceImage.h"
 #include "core/OwnedText.h"
+#include "plugin/PluginApi.h"
 
 class SkinButton : public StateSkin {
 public:
@@ -22,6 +23,13 @@ public:
     // the old one kept, without memory for the path.
     bool SetImage(const PluginChar* path);
 
+    // The script's caption colours in the frames' order (an empty or
+    // unreadable one keeps white, "none" draws no caption). Shown at once.
+    void SetCaptionColors(const PluginChar* const texts[LookCount]);
+    // The script function (counted from 1; 0 for none) that every stock click
+    // of the button runs, through the host's services.
+    void SetClickFunction(ExtraParameters* extra, int function);
+
     void Paint(HDC dc) override;
     void PaintStateImage(HDC dc, Gdiplus::GpImage* sprite);
     void PaintCaption(HDC dc);
@@ -30,6 +38,13 @@ public:
     OwnedText imagePath;
     ResourceImage* image;
     int useResourceImage;
+    ExtraParameters* extra;  // the host's, not owned
+    int clickFunction;
+
+private:
+    // Forwards a message that can make the system procedure click, and runs
+    // the script function if it did. The button may be gone after it.
+    LRESULT ForwardClicking(UINT message, WPARAM wParam, LPARAM lParam);
 };
 
 // The frame a state word paints: disabled 3, pressed 2, hover 1, focused 4, else 0.

@@ -14,6 +14,10 @@ bool SkinLabel::Attach(HWND window) {
 }
 
 void SkinLabel::PaintText(HDC dc) {
+    // The parent chooses the text colour, as for a stock static; its answer
+    // may run any code.
+    if (HWND parent = GetParent(hwnd)) SendMessageA(parent, WM_CTLCOLORSTATIC, (WPARAM)dc, (LPARAM)hwnd);
+    if (Released()) return;
     COLORREF color = GetTextColor(dc);
     Gdiplus::ARGB argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
     TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true};

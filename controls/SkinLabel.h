@@ -1,4 +1,4 @@
-// A static text drawn with GDI+ in the device context's text colour, wrapped,
+// A static text drawn with GDI+ in the colour its parent gives it, wrapped,
 // over whatever is beneath it.
 #pragma once
 #include "core/SkinWindow.h"
@@ -11,6 +11,7 @@ public:
     // Registers, then subclasses; false, and nothing attached, when either
     // cannot be done. The dialogs pass only their own controls.
     bool Attach(HWND window);
-    // The text into any device context, in that context's text colour.
+    // The text into any device context, in the text colour the parent sets
+    // in it (WM_CTLCOLORSTATIC).
     void PaintText(HDC dc);
 };

@@ -1,0 +1,22 @@
+// The export that gives a painted bar's percentage the script's colour, or
+// takes it away.
+#include "controls/SkinProgress.h"
+#include "core/ColorText.h"
+#include "core/SkinChange.h"
+#include "plugin/Preamble.h"
+#include "plugin/Stack.h"
+
+static void ColourPercent(SkinWindow* skin, void* colors) {
+    SkinProgress* bar = static_cast<SkinProgress*>(skin);
+    bar->percentColor = ColorOr(((PoppedColors*)colors)->texts[0], 0xFF000000);
+    InvalidateRect(bar->hwnd, nullptr, FALSE);
+}
+
+// Takes both values whatever the handle names.
+POMEREL_EXPORT SetProgressTextColor(POMEREL_EXPORT_PARAMS) {
+    (void)hwndParent;
+    Preamble(stringSize, variables, stackTop, extra);
+    HWND window = (HWND)(INT_PTR)PopInt();
+    PoppedColors colors(1);
+    ChangeSkin(window, SkinProgress::TypeName, ColourPercent, &colors);
+}
