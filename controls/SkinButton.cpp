@@ -1,6 +1,6 @@
 #include "controls/SkinButton.h"
 #include <commctrl.h>
-#include "controls/ClickWatch.h"
+#include "controls/ClickNotice.h"
 #include "controls/ControlState.h"
 #include "core/ColorText.h"
 #include "core/ControlRegistry.h"
@@ -11,11 +11,14 @@ using namespace Gdiplus::DllExports;
 const char* const SkinButton::TypeName = "Button";
 
 SkinButton::SkinButton(int autoDelete_)
-    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1), extra(nullptr), clickFunction(0) {
+    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1), extra(nullptr), clickFunction(0), clickThread(0) {
     typeName = TypeName;
 }
 
-SkinButton::~SkinButton() { delete image; }
+SkinButton::~SkinButton() {
+    if (clickThread) UnwatchClicks(clickThread);
+    delete image;
+}
 
 int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
     if (!IsWindow(window)) return 0;
@@ -57,18 +60,11 @@ void SkinButton::SetCaptionColors(const PluginChar* const texts[LookCount]) {
 void SkinButton::SetClickFunction(ExtraParameters* extra_, int function) {
     extra = extra_;
     clickFunction = function;
-}
-
-LRESULT SkinButton::ForwardClicking(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (!clickFunction) return Forward(message, wParam, lParam);
-    // Read before: the parent's handling of the click may destroy the button.
-    ExtraParameters* host = extra;
-    int function = clickFunction;
-    ClickWatch watch(hwnd);
-    LRESULT result = Forward(message, wParam, lParam);
-    // A click runs the function even when its handling took the button away.
-    if (watch.Clicked() && host && host->ExecuteCodeSegment) host->ExecuteCodeSegment(function - 1, nullptr);
-    return result;
+    if (function && !clickThread && WatchClicks()) clickThread = GetCurrentThreadId();
+    if (!function && clickThread) {
+        UnwatchClicks(clickThread);
+        clickThread = 0;
+    }
 }
 
 void SkinButton::Paint(HDC dc) {
@@ -138,14 +134,10 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // Alt+mnemonics click, a release outside does not, and a release
         // whose press was on another control does nothing. BN_CLICKED goes
         // out in here, and its handler may destroy the button.
-        ForwardClicking(message, wParam, lParam);
+        Forward(message, wParam, lParam);
         ReleaseCapture();
         if (Released()) return 0;
         return Repaint();
-    case WM_KEYUP:
-    case BM_CLICK:
-        // Space, and a scripted click (Alt+mnemonics send it too).
-        return ForwardClicking(message, wParam, lParam);
     case WM_SETTEXT:
     case BM_SETSTYLE:
     case WM_UPDATEUISTATE:

@@ -27,7 +27,7 @@ public:
     // unreadable one keeps white, "none" draws no caption). Shown at once.
     void SetCaptionColors(const PluginChar* const texts[LookCount]);
     // The script function (counted from 1; 0 for none) that every stock click
-    // of the button runs, through the host's services.
+    // of the button runs, through the host's services (controls/ClickNotice.h).
     void SetClickFunction(ExtraParameters* extra, int function);
 
     void Paint(HDC dc) override;
@@ -40,11 +40,7 @@ public:
     int useResourceImage;
     ExtraParameters* extra;  // the host's, not owned
     int clickFunction;
-
-private:
-    // Forwards a message that can make the system procedure click, and runs
-    // the script function if it did. The button may be gone after it.
-    LRESULT ForwardClicking(UINT message, WPARAM wParam, LPARAM lParam);
+    DWORD clickThread;  // the thread whose hook watches this button's clicks; 0 none
 };
 
 // The frame a state word paints: disabled 3, pressed 2, hover 1, focused 4, else 0.

@@ -44,6 +44,10 @@ DWORD ColorOr(const PluginChar* text, DWORD builtIn) {
 
 COLORREF ToColorRef(DWORD argb) { return RGB((argb >> 16) & 0xFF, (argb >> 8) & 0xFF, argb & 0xFF); }
 
+DWORD ToArgb(COLORREF color) {
+    return 0xFF000000u | GetRValue(color) << 16 | GetGValue(color) << 8 | GetBValue(color);
+}
+
 PoppedColors::PoppedColors(int count) {
     for (int i = 0; i < 5; ++i) {
         buffers[i][0] = 0;

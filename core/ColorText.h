@@ -11,6 +11,8 @@ bool ParseColor(const PluginChar* text, DWORD* argb);
 DWORD ColorOr(const PluginChar* text, DWORD builtIn);
 // A GDI COLORREF of an ARGB colour (the alpha is dropped).
 COLORREF ToColorRef(DWORD argb);
+// The opaque ARGB colour of a COLORREF.
+DWORD ToArgb(COLORREF color);
 
 // Up to five colour texts taken off the stack, in the order the script
 // writes them; a missing one is empty. A longer text is cut, and then

@@ -35,7 +35,7 @@ static INT_PTR OnColorStatic(HWND window, HDC dc, HWND control) {
     SetBkMode(dc, TRANSPARENT);
     MessageDialog* dialog = FindDialog(window);
     bool overPicture = !dialog || dialog->backgroundDrawn;
-    // The detail line's label asks as a stock static does; any other static is black.
+    // Any other static is black.
     COLORREF color = RGB(0, 0, 0);
     switch (GetDlgCtrlID(control)) {
     case IdTitle: color = DialogTextColor(TitleColor, overPicture); break;
