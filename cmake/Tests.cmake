@@ -31,6 +31,7 @@ target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 
 # Black-box tests that also run against the Unicode build. One a line, in
 # order, so that branches adding tests merge cleanly.
 set(POMEREL_BOTH_BUILDS
+  dll/colour_click_stack_test
   dll/dialog_button_text_stack_test
   dll/dialog_template_test
   dll/lifecycle_test
