@@ -37,6 +37,7 @@ set(POMEREL_BOTH_BUILDS
   dll/lifecycle_test
   dll/link_progress_stack_test
   dll/skin_exports_test
+  screen/button_click_function_test
   screen/button_mouse_test
   screen/destroyed_in_message_test
   screen/dialog_button_text_cp936_test
@@ -54,6 +55,7 @@ set(POMEREL_BOTH_BUILDS
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
 set(POMEREL_POISON_BUILDS
+  screen/button_click_function_test
   screen/destroyed_in_message_test
   screen/gdiplus_startup_test
   screen/progress_messages_test
