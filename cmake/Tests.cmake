@@ -39,6 +39,7 @@ set(POMEREL_BOTH_BUILDS
   dll/skin_exports_test
   screen/button_click_function_test
   screen/button_mouse_test
+  screen/colour_exports_test
   screen/destroyed_in_message_test
   screen/dialog_button_text_cp936_test
   screen/dialog_captions_cp936_test
