@@ -194,8 +194,9 @@ TEST_F(LinkClick, ColoursFollowTheMouseFocusAndEnabling) {
     POINT c = WindowCentre(link);
     MoveMouse(c.x, c.y);
     EXPECT_GT(ColourCount(hover), 40);
-    ClickInside();  // stays pressed while the cursor is over it
-    EXPECT_GT(ColourCount(pressed), 40);
+    ClickInside();  // hovered again while the cursor stays on it
+    EXPECT_GT(ColourCount(hover), 40);
+    EXPECT_EQ(ColourCount(pressed), 0);
     MoveMouse(20, 20);  // left: not hovered, not pressed, still focused
     PumpFor(200);
     EXPECT_GT(ColourCount(focused), 40);
