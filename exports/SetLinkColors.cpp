@@ -1,19 +1,13 @@
 // The export that gives a link the script's colours.
 #include "controls/SkinLink.h"
-#include "core/ColorText.h"
 #include "core/SkinChange.h"
 #include "plugin/Preamble.h"
-#include "plugin/Stack.h"
 
-static void ColourLink(SkinWindow* skin, void* colors) {
-    static_cast<SkinLink*>(skin)->SetColors(((PoppedColors*)colors)->texts);
-}
+static void ColourLink(SkinWindow* skin, const PluginChar* const colors[]) { static_cast<SkinLink*>(skin)->SetColors(colors); }
 
-// Takes all five values whatever the handle names.
+// Takes all its values whatever the handle names.
 POMEREL_EXPORT SetLinkColors(POMEREL_EXPORT_PARAMS) {
     (void)hwndParent;
     Preamble(stringSize, variables, stackTop, extra);
-    HWND window = (HWND)(INT_PTR)PopInt();
-    PoppedColors colors(4);
-    ChangeSkin(window, SkinLink::TypeName, ColourLink, &colors);
+    ChangeSkinColors(SkinLink::TypeName, 4, ColourLink);
 }

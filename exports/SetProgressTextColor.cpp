@@ -4,11 +4,10 @@
 #include "core/ColorText.h"
 #include "core/SkinChange.h"
 #include "plugin/Preamble.h"
-#include "plugin/Stack.h"
 
-static void ColourPercent(SkinWindow* skin, void* colors) {
+static void ColourPercent(SkinWindow* skin, const PluginChar* const colors[]) {
     SkinProgress* bar = static_cast<SkinProgress*>(skin);
-    bar->percentColor = ColorOr(((PoppedColors*)colors)->texts[0], 0xFF000000);
+    bar->percentColor = ColorOr(colors[0], 0xFF000000);
     InvalidateRect(bar->hwnd, nullptr, FALSE);
 }
 
@@ -16,7 +15,5 @@ static void ColourPercent(SkinWindow* skin, void* colors) {
 POMEREL_EXPORT SetProgressTextColor(POMEREL_EXPORT_PARAMS) {
     (void)hwndParent;
     Preamble(stringSize, variables, stackTop, extra);
-    HWND window = (HWND)(INT_PTR)PopInt();
-    PoppedColors colors(1);
-    ChangeSkin(window, SkinProgress::TypeName, ColourPercent, &colors);
+    ChangeSkinColors(SkinProgress::TypeName, 1, ColourPercent);
 }
