@@ -1,6 +1,7 @@
-// What the click hook costs the thread of a button with a click function:
-// sent messages and a stock button's paints with the hook set, against the
-// same without it, in the same run.
+// What the click hook costs: sent messages and a stock button's paints
+// while it is set (why it is set only around a click), and one click of a
+// button with its watch (the hook for the whole click: the notice names no
+// skinned button here, so it stays set), each against the same without it.
 #include <windows.h>
 #include "bench/Compare.h"
 #include "controls/ClickNotice.h"
@@ -16,6 +17,18 @@ HWND g_parent, g_button;
 
 void Sends() {
     for (int i = 0; i < 1000; ++i) g_sink = SendMessageA(g_parent, WM_USER, 0, 0);
+}
+
+void Clicks() {
+    for (int i = 0; i < 20; ++i) SendMessageA(g_button, BM_CLICK, 0, 0);
+}
+
+void WatchedClicks() {
+    for (int i = 0; i < 20; ++i) {
+        WatchClicks();
+        SendMessageA(g_button, BM_CLICK, 0, 0);
+        UnwatchClicks(GetCurrentThreadId());
+    }
 }
 
 void Paints() {
@@ -48,6 +61,7 @@ int main() {
                              nullptr, nullptr, nullptr);
     Compare("1000 sent messages, click hook set (vs none)", 5, Hooked<Sends>, Sends);
     Compare("50 stock button paints, click hook set (vs none)", 5, Hooked<Paints>, Paints);
+    Compare("20 BM_CLICKs, each watched (vs none)", 5, WatchedClicks, Clicks);
     DestroyWindow(g_parent);
     return 0;
 }

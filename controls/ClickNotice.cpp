@@ -4,73 +4,94 @@
 
 namespace {
 
-// A hook for each thread with buttons to watch, under RegistryLock. Few
-// threads ever own windows: the installer has one.
-struct ThreadHook {
+// The threads with watches under way, under RegistryLock. Few threads ever
+// own windows: the installer has one.
+struct ThreadWatch {
     DWORD thread;
-    HHOOK hook;
-    int buttons;
+    HHOOK hook;   // null once it has seen its notice
+    int watches;  // WatchClicks not yet matched
 };
-ThreadHook g_hooks[8];
+ThreadWatch g_watches[8];
 
-// Runs after the parent answered a message sent to it. The parent's own
-// handling may have destroyed the button (a page change): its function went
-// with it. A parent that sends the notice on to another window (the
-// installer's to its page) is not the button's parent there.
-LRESULT CALLBACK AfterSent(int code, WPARAM wParam, LPARAM lParam) {
+// Under the lock.
+ThreadWatch* Find(DWORD thread) {
+    for (ThreadWatch& slot : g_watches)
+        if (slot.watches && slot.thread == thread) return &slot;
+    return nullptr;
+}
+
+void EndHook(DWORD thread) {
+    HHOOK hook = nullptr;
+    {
+        Locked locked(RegistryLock);
+        if (ThreadWatch* slot = Find(thread)) {
+            hook = slot->hook;
+            slot->hook = nullptr;
+        }
+    }
+    if (hook) UnhookWindowsHookEx(hook);
+}
+
+// Before the notice reaches its window. The button only notes it: its
+// function runs once the click is over (SkinButton), without the hook.
+LRESULT CALLBACK SeeNotice(int code, WPARAM wParam, LPARAM lParam) {
     LRESULT next = CallNextHookEx(nullptr, code, wParam, lParam);
-    const CWPRETSTRUCT* sent = (const CWPRETSTRUCT*)lParam;
+    const CWPSTRUCT* sent = (const CWPSTRUCT*)lParam;
     if (code != HC_ACTION || sent->message != WM_COMMAND || HIWORD(sent->wParam) != BN_CLICKED || !sent->lParam)
         return next;
     HWND button = (HWND)sent->lParam;
-    if (GetParent(button) != sent->hwnd || GetWindowThreadProcessId(button, nullptr) != GetCurrentThreadId())
-        return next;
+    if (GetWindowThreadProcessId(button, nullptr) != GetCurrentThreadId()) return next;
     SkinWindow* skin = FindSkin(button);
-    if (!skin || !skin->IsKind(SkinButton::TypeName)) return next;
-    SkinButton* skinned = static_cast<SkinButton*>(skin);
-    // The function may destroy the button and its object.
-    ExtraParameters* host = skinned->extra;
-    int function = skinned->clickFunction;
-    if (function && host && host->ExecuteCodeSegment) host->ExecuteCodeSegment(function - 1, nullptr);
+    if (skin && skin->IsKind(SkinButton::TypeName) && static_cast<SkinButton*>(skin)->NoticeClick())
+        EndHook(GetCurrentThreadId());
     return next;
 }
 
 }  // namespace
 
-bool WatchClicks() {
+void WatchClicks() {
     DWORD thread = GetCurrentThreadId();
+    bool hook = false;
     {
         Locked locked(RegistryLock);
-        for (ThreadHook& slot : g_hooks)
-            if (slot.thread == thread && slot.hook) {
-                ++slot.buttons;
-                return true;
-            }
+        ThreadWatch* slot = Find(thread);
+        for (ThreadWatch& free : g_watches)
+            if (!slot && !free.watches) slot = &free;
+        if (!slot) return;  // no room: this click runs nothing
+        if (!slot->watches) *slot = {thread, nullptr, 0};
+        ++slot->watches;
+        hook = !slot->hook;
     }
-    HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROCRET, AfterSent, nullptr, thread);
-    if (!hook) return false;
-    Locked locked(RegistryLock);
-    for (ThreadHook& slot : g_hooks)
-        if (!slot.hook) {
-            slot = {thread, hook, 1};
-            return true;
+    if (!hook) return;
+    HHOOK made = SetWindowsHookExA(WH_CALLWNDPROC, SeeNotice, nullptr, thread);
+    {
+        Locked locked(RegistryLock);
+        ThreadWatch* slot = Find(thread);
+        if (slot && !slot->hook) {
+            slot->hook = made;
+            return;
         }
-    UnhookWindowsHookEx(hook);
-    return false;
+    }
+    if (made) UnhookWindowsHookEx(made);
 }
 
 void UnwatchClicks(DWORD thread) {
     HHOOK last = nullptr;
     {
         Locked locked(RegistryLock);
-        for (ThreadHook& slot : g_hooks)
-            if (slot.thread == thread && slot.hook) {
-                if (--slot.buttons == 0) {
-                    last = slot.hook;
-                    slot = {0, nullptr, 0};
-                }
-                break;
-            }
+        ThreadWatch* slot = Find(thread);
+        if (!slot) return;
+        if (--slot->watches == 0) {
+            last = slot->hook;
+            *slot = {0, nullptr, 0};
+        }
     }
     if (last) UnhookWindowsHookEx(last);
+}
+
+UINT EndClickWatchMessage() {
+    // Registering twice gives the same number: no lock needed.
+    static UINT message = 0;
+    if (!message) message = RegisterWindowMessageA("PomerelEndClickWatch");
+    return message;
 }

@@ -11,12 +11,13 @@ using namespace Gdiplus::DllExports;
 const char* const SkinButton::TypeName = "Button";
 
 SkinButton::SkinButton(int autoDelete_)
-    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1), extra(nullptr), clickFunction(0), clickThread(0) {
+    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1), extra(nullptr), clickFunction(0), watching(0), enterWatch(0), noticed(false) {
     typeName = TypeName;
 }
 
 SkinButton::~SkinButton() {
-    if (clickThread) UnwatchClicks(clickThread);
+    // Gone before its posted end came.
+    if (enterWatch) UnwatchClicks(enterWatch);
     delete image;
 }
 
@@ -60,11 +61,55 @@ void SkinButton::SetCaptionColors(const PluginChar* const texts[LookCount]) {
 void SkinButton::SetClickFunction(ExtraParameters* extra_, int function) {
     extra = extra_;
     clickFunction = function;
-    if (function && !clickThread && WatchClicks()) clickThread = GetCurrentThreadId();
-    if (!function && clickThread) {
-        UnwatchClicks(clickThread);
-        clickThread = 0;
-    }
+}
+
+bool SkinButton::NoticeClick() {
+    if (!watching && !enterWatch) return false;
+    noticed = true;
+    return true;
+}
+
+void SkinButton::RunNoticed() {
+    if (!noticed) return;
+    noticed = false;
+    ExtraParameters* host = extra;
+    int function = clickFunction;
+    if (function && host && host->ExecuteCodeSegment) host->ExecuteCodeSegment(function - 1, nullptr);
+}
+
+LRESULT SkinButton::ForwardWatched(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!clickFunction) return Forward(message, wParam, lParam);
+    DWORD thread = GetCurrentThreadId();
+    ++watching;
+    WatchClicks();
+    LRESULT result = Forward(message, wParam, lParam);
+    UnwatchClicks(thread);
+    // The parent's handling of the click may have taken the button away,
+    // and its function with it.
+    if (Released()) return result;
+    --watching;
+    // The outermost forward of a click runs it (BM_CLICK forwards a release).
+    if (!watching) RunNoticed();
+    return result;
+}
+
+LRESULT SkinButton::WatchForEnter(WPARAM wParam, LPARAM lParam) {
+    LRESULT code = Forward(WM_GETDLGCODE, wParam, lParam);
+    const MSG* key = (const MSG*)lParam;
+    if (Released() || !clickFunction || enterWatch || !key || key->message != WM_KEYDOWN || key->wParam != VK_RETURN)
+        return code;
+    enterWatch = GetCurrentThreadId();
+    WatchClicks();
+    // Taken once the dialog manager is done with the key.
+    if (!PostMessageA(hwnd, EndClickWatchMessage(), 0, 0)) EndEnterWatch();
+    return code;
+}
+
+void SkinButton::EndEnterWatch() {
+    if (!enterWatch) return;
+    UnwatchClicks(enterWatch);
+    enterWatch = 0;
+    RunNoticed();
 }
 
 void SkinButton::Paint(HDC dc) {
@@ -134,10 +179,16 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // Alt+mnemonics click, a release outside does not, and a release
         // whose press was on another control does nothing. BN_CLICKED goes
         // out in here, and its handler may destroy the button.
-        Forward(message, wParam, lParam);
+        ForwardWatched(message, wParam, lParam);
+        if (Released()) return 0;
         ReleaseCapture();
         if (Released()) return 0;
         return Repaint();
+    case WM_KEYUP:  // Space
+    case BM_CLICK:
+        return ForwardWatched(message, wParam, lParam);
+    case WM_GETDLGCODE:
+        return WatchForEnter(wParam, lParam);
     case WM_SETTEXT:
     case BM_SETSTYLE:
     case WM_UPDATEUISTATE:
@@ -148,6 +199,10 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!Released()) Repaint();
         return result;
     default:
+        if (message == EndClickWatchMessage()) {
+            EndEnterWatch();
+            return 0;
+        }
         return Forward(message, wParam, lParam);
     }
 }

@@ -29,6 +29,9 @@ public:
     // The script function (counted from 1; 0 for none) that every stock click
     // of the button runs, through the host's services (controls/ClickNotice.h).
     void SetClickFunction(ExtraParameters* extra, int function);
+    // The click hook saw a notice for this button: true when the button was
+    // watching for one.
+    bool NoticeClick();
 
     void Paint(HDC dc) override;
     void PaintStateImage(HDC dc, Gdiplus::GpImage* sprite);
@@ -40,7 +43,20 @@ public:
     int useResourceImage;
     ExtraParameters* extra;  // the host's, not owned
     int clickFunction;
-    DWORD clickThread;  // the thread whose hook watches this button's clicks; 0 none
+
+private:
+    // Forwards a message that can make the stock button click, watching for
+    // its notice, and then runs the function for it. May release the button.
+    LRESULT ForwardWatched(UINT message, WPARAM wParam, LPARAM lParam);
+    // The dialog manager asks the focused button for its code before it
+    // clicks it for Enter: the watch runs until the posted end.
+    LRESULT WatchForEnter(WPARAM wParam, LPARAM lParam);
+    void EndEnterWatch();
+    // Runs the function once for a noticed click. May release the button.
+    void RunNoticed();
+    int watching;        // watches under way for this button
+    DWORD enterWatch;    // the thread of the Enter watch under way; 0 none
+    bool noticed;
 };
 
 // The frame a state word paints: disabled 3, pressed 2, hover 1, focused 4, else 0.
