@@ -174,7 +174,8 @@
 !define Pomerel_SetDlgTextColors "!insertmacro _Pomerel_SetDlgTextColors"
 
 ; Runs a function (from GetFunctionAddress; 0 for none) at every click of an
-; image button: mouse, Space, Enter, Alt+mnemonic or BM_CLICK, on any page.
+; image button: mouse, Space, Enter on the focused button, Alt+mnemonic or
+; BM_CLICK, on any page and on the main window.
 !macro _Pomerel_OnBtnClick _hwnd _function
     Push `${_function}`
     Push `${_hwnd}`
