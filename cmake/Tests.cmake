@@ -45,12 +45,14 @@ set(POMEREL_BOTH_BUILDS
   screen/dialog_captions_cp936_test
   screen/dialog_monitor_test
   screen/dialog_stack_test
+  screen/forwarded_window_test
   screen/gdiplus_startup_test
   screen/link_click_test
   screen/no_font_text_test
   screen/out_of_memory_test
   screen/progress_messages_test
   screen/random_input_test
+  screen/reskin_threads_test
 )
 
 # Black-box tests that also run against the test builds whose freed memory
@@ -58,9 +60,11 @@ set(POMEREL_BOTH_BUILDS
 set(POMEREL_POISON_BUILDS
   screen/button_click_function_test
   screen/destroyed_in_message_test
+  screen/forwarded_window_test
   screen/gdiplus_startup_test
   screen/progress_messages_test
   screen/random_input_test
+  screen/reskin_threads_test
 )
 
 function(pomerel_test_folder folder link_core lock)
