@@ -18,9 +18,11 @@ xdotool mouseup 1; sleep 0.5
 check "a click ran the script function" wait_file "$E2E_OUT/clicked.txt" 10
 expect_eq "it ran once" "link clicked" "$(tr -d '\r' <"$E2E_OUT/clicked.txt")"
 screenshot clicked
-# Still under the cursor after the click: the pressed colour 0xFF205783.
+# Still under the cursor after the click: the hover colour 0xFF57B4FF, not the pressed 0xFF205783.
+hover=$(convert "$E2E_OUT/clicked.png" -crop "40x16+$((lx - 20))+$((ly - 8))" -depth 8 txt:- | grep -ci '#57B4FF')
 pressed=$(convert "$E2E_OUT/clicked.png" -crop "40x16+$((lx - 20))+$((ly - 8))" -depth 8 txt:- | grep -ci '#205783')
-check "the link shows its pressed colour ($pressed pixels)" test "$pressed" -gt 5
+check "the link shows its hover colour after the click ($hover pixels)" test "$hover" -gt 5
+expect_eq "no pressed colour after the click" 0 "$pressed"
 check "the installer is still on the page" test ! -e "$E2E_OUT/left.txt"
 xdotool mousemove "$sx" "$sy"; sleep 0.3
 xdotool mousedown 1; sleep 0.2
