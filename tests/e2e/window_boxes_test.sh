@@ -13,14 +13,6 @@ sprite "$minimise" "rgb(45,106,157)" "rgb(80,150,210)" "rgb(20,60,100)"
 sprite "$close" "rgb(170,30,30)" "rgb(230,60,60)" "rgb(110,10,10)"
 exe=$(build_installer "$E2E_SRC/window_boxes_test.nsi" -DBACK_IMAGE="$(winepath_w "$back")" \
     -DMINIMISE="$(winepath_w "$minimise")" -DCLOSE="$(winepath_w "$close")") || exit 1
-record="$E2E_OUT/record.txt"
-has() { grep -q "$1" "$record" 2>/dev/null; }
-alive() { kill -0 "$E2E_PID" 2>/dev/null; }
-wait_line() {
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do has "$1" && return 0; alive || break; sleep 0.1; done
-    has "$1"
-}
 # Clicks the centre of the window the installer reported as NAME.
 click_box() {
     wait_line "^$1=" 20 || return 1
