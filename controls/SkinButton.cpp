@@ -184,7 +184,9 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         ReleaseCapture();
         if (Released()) return 0;
         return Repaint();
-    case WM_KEYUP:  // Space
+    case WM_KEYUP:
+        if (wParam != VK_SPACE) return Forward(message, wParam, lParam);
+        return ForwardWatched(message, wParam, lParam);
     case BM_CLICK:
         return ForwardWatched(message, wParam, lParam);
     case WM_GETDLGCODE:

@@ -1,4 +1,5 @@
-// A push button painted from a five-frame sprite, its caption centred in white.
+// A push button painted from a five-frame sprite, its caption centred in white
+// or the script's colours, running the script's function at every click.
 #pragma once
 #include "controls/StateSkin.h"
 #include "core/ImageFile.h"
