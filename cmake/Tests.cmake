@@ -32,13 +32,16 @@ target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 
 # order, so that branches adding tests merge cleanly.
 set(POMEREL_BOTH_BUILDS
   dll/clear_exports_test
+  dll/colour_click_stack_test
   dll/dialog_button_text_stack_test
   dll/dialog_template_test
   dll/lifecycle_test
   dll/link_progress_stack_test
   dll/skin_exports_test
+  screen/button_click_function_test
   screen/button_mouse_test
   screen/clear_controls_test
+  screen/colour_exports_test
   screen/destroyed_in_message_test
   screen/dialog_button_text_cp936_test
   screen/dialog_captions_cp936_test
@@ -58,6 +61,7 @@ set(POMEREL_BOTH_BUILDS
 # faults at once (x86-ansi-poison, x86-unicode-poison).
 set(POMEREL_POISON_BUILDS
   dll/clear_exports_test
+  screen/button_click_function_test
   screen/clear_controls_test
   screen/destroyed_in_message_test
   screen/forwarded_window_test

@@ -169,6 +169,18 @@ green_columns() {
 
 click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 
+# The record an installer appends its lines to (its Report macro):
+#   has TEXT                 a line matches
+#   wait_line TEXT SECONDS   one does within the time, while the installer runs
+record="$E2E_OUT/record.txt"
+has() { grep -q "$1" "$record" 2>/dev/null; }
+alive() { kill -0 "$E2E_PID" 2>/dev/null; }
+wait_line() {
+    local i
+    for ((i = 0; i < $2 * 10; i++)); do has "$1" && return 0; alive || break; sleep 0.1; done
+    has "$1"
+}
+
 check() {  # check DESCRIPTION COMMAND...
     local what="$1"; shift
     if "$@"; then echo "ok   - $what"; E2E_PASSES=$((E2E_PASSES + 1))

@@ -17,14 +17,16 @@ xdotool mousedown 1
 xdotool mouseup 1
 check "a click ran the script function" wait_file "$E2E_OUT/clicked.txt" 10
 expect_eq "it ran once" "link clicked" "$(tr -d '\r' <"$E2E_OUT/clicked.txt")"
-# Still under the cursor after the click: the pressed colour 0xFF205783.
-pressed_pixels() {
+# Still under the cursor after the click: the hover colour 0xFF57B4FF, not the pressed 0xFF205783.
+hover_pixels() {
     screenshot clicked
+    hover=$(convert "$E2E_OUT/clicked.png" -crop "40x16+$((lx - 20))+$((ly - 8))" -depth 8 txt:- | grep -ci '#57B4FF')
     pressed=$(convert "$E2E_OUT/clicked.png" -crop "40x16+$((lx - 20))+$((ly - 8))" -depth 8 txt:- | grep -ci '#205783')
-    [ "$pressed" -gt 5 ]
+    [ "$hover" -gt 5 ]
 }
-wait_until 30 pressed_pixels
-check "the link shows its pressed colour ($pressed pixels)" test "$pressed" -gt 5
+wait_until 30 hover_pixels
+check "the link shows its hover colour after the click ($hover pixels)" test "$hover" -gt 5
+expect_eq "no pressed colour after the click" 0 "$pressed"
 check "the installer is still on the page" test ! -e "$E2E_OUT/left.txt"
 xdotool mousemove "$sx" "$sy"
 xdotool mousedown 1

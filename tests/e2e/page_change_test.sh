@@ -12,7 +12,6 @@ convert -size 90x30 "xc:rgb(200,0,0)" "xc:rgb(0,160,0)" "xc:rgb(0,0,180)" "xc:rg
     "xc:rgb(0,110,110)" -append -type TrueColor BMP3:"$sprite"
 exe=$(build_installer "$E2E_SRC/page_change_test.nsi" -DBACK_IMAGE="$(winepath_w "$back")" \
     -DSPRITE="$(winepath_w "$sprite")") || exit 1
-record="$E2E_OUT/record.txt"
 # The centre of the window reported as NAME, once it is reported.
 centre() {
     local i
@@ -22,13 +21,6 @@ centre() {
         sleep 0.1
     done
     grep "^$1=" "$record" | tail -1 | cut -d= -f2 | tr -d '\r' | awk '{ printf "%d %d", ($1 + $3) / 2, ($2 + $4) / 2 }'
-}
-has() { grep -q "$1" "$record" 2>/dev/null; }
-alive() { kill -0 "$E2E_PID" 2>/dev/null; }
-wait_line() {
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do has "$1" && return 0; alive || break; sleep 0.1; done
-    has "$1"
 }
 
 cd "$E2E_OUT"

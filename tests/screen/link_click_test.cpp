@@ -199,8 +199,9 @@ TEST_F(LinkClick, ColoursFollowTheMouseFocusAndEnabling) {
     // tracking it, and post a leave before the next move brings hover back.
     WaitUntil([&] { return ColourCount(hover) > 40; });
     EXPECT_GT(ColourCount(hover), 40);
-    ClickInside();  // stays pressed while the cursor is over it
-    EXPECT_GT(ColourCount(pressed), 40);
+    ClickInside();  // hovered again while the cursor stays on it
+    EXPECT_GT(ColourCount(hover), 40);
+    EXPECT_EQ(ColourCount(pressed), 0);
     MoveMouse(20, 20);  // left: not hovered, not pressed, still focused
     WaitUntil([&] { return ColourCount(focused) > 40; });
     EXPECT_GT(ColourCount(focused), 40);
