@@ -133,7 +133,7 @@ struct ButtonClick : ::testing::Test {
         if (way == "mouse") {
             POINT c = WindowCentre(button);
             MoveMouse(c.x, c.y);
-            Xdo("mousedown 1");
+            MouseDown();
             return PumpUntil(clicked, "mouseup 1");
         }
         if (way == "BM_CLICK") {
@@ -183,9 +183,9 @@ TEST_F(ButtonClick, RunsExactlyForTheClicksTheStockButtonReports) {
     GetWindowRect(button, &r);
     int before = g.parentClicks;
     // One xdotool call a step: chained, the release came in at the press's place.
-    Xdo("mousedown 1");
+    MouseDown();
     MoveMouse(r.right + 40, r.bottom + 80);
-    Xdo("mouseup 1", 200);
+    MouseUp();
     EXPECT_EQ(g.parentClicks, before) << "released outside";
     EXPECT_EQ((int)g.runs.size(), g.parentClicks);
 }

@@ -12,6 +12,7 @@
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
+#include "support/WaitUntil.h"
 #include "support/Xdo.h"
 
 namespace {
@@ -49,7 +50,7 @@ struct Colours : ::testing::Test {
         host.Call("DllInitalize");
         parent = MakeTopWindow(WS_POPUP | WS_VISIBLE, 100, 100, 400, 200, "colours");
         PumpFor(100);
-        Xdo("mousemove 300 280 click 1", 100);
+        Xdo("mousemove 300 280 click 1");
         MoveMouse(20, 20);
     }
     void TearDown() override {
@@ -72,12 +73,12 @@ struct Colours : ::testing::Test {
     void Press(HWND control) {
         POINT c = WindowCentre(control);
         MoveMouse(c.x, c.y);
-        Xdo("mousedown 1");
+        MouseDown();
     }
     // Released outside, so that nothing is clicked, then the mouse away.
     void ReleaseAway() {
         MoveMouse(20, 20);
-        Xdo("mouseup 1", 100);
+        MouseUp();
     }
 };
 
@@ -93,6 +94,8 @@ TEST_F(Colours, ButtonCaptionsTakeTheColourOfEachState) {
     const COLORREF ink[5] = {RGB(255, 255, 0), RGB(255, 0, 255), RGB(0, 255, 255), RGB(20, 20, 20), RGB(255, 128, 0)};
     Call("SetBtnTextColors", {HandleText(button), "FFFF00", "0xFF00FF", "#00FFFF", "141414", "ff8000"});
     auto shows = [&](int state, const char* what) {
+        // The state follows input this thread may not have taken yet.
+        WaitUntil([&] { return Shot(button).Count(kFrames[state]) > 1000; });
         Shot shot(button);
         EXPECT_GT(shot.Count(ink[state]), 40) << what;
         EXPECT_GT(shot.Count(kFrames[state]), 1000) << what << ": frame";
@@ -167,13 +170,13 @@ TEST_F(Colours, AClickedLinkShowsItsHoverColourWhileTheMouseStaysOnIt) {
         for (int click = 0; click < 2; ++click) {
             Press(k.link);
             EXPECT_GT(Shot(k.link).Count(k.pressed), 40);
-            Xdo("mouseup 1", 200);
+            MouseUp();
             Shot after(k.link);
             EXPECT_GT(after.Count(k.hover), 40) << "click " << click;
             EXPECT_EQ(after.Count(k.pressed), 0) << "click " << click;
         }
         MoveMouse(20, 20);
-        PumpFor(100);
+        WaitUntil([&] { return Shot(k.link).Count(k.focused) > 40; });
         EXPECT_GT(Shot(k.link).Count(k.focused), 40) << "left, still focused";
         EXPECT_EQ(Shot(k.link).Count(k.hover), 0);
     }
