@@ -1,6 +1,7 @@
 #include "dialogs/MessageDialog.h"
 #include <string.h>
 #include "core/ImageDrawing.h"
+#include "core/ScreenDpi.h"
 #include "core/WindowCalls.h"
 #include "dialogs/DialogRegistry.h"
 #include "plugin/Globals.h"
@@ -23,12 +24,7 @@ INT_PTR MessageDialog::DoModal() {
     return DialogBoxFromTemplate(g_moduleInstance, 101, owner, MessageDialogProc, (LPARAM)this);
 }
 
-int DialogScale(int pixels) {
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi > 96 ? MulDiv(pixels, dpi, 96) : pixels;
-}
+int DialogScale(int pixels) { return ScaleToScreen(pixels); }
 
 BOOL MessageDialog::OnInitDialog(HWND window) {
     hwnd = window;
@@ -39,9 +35,12 @@ BOOL MessageDialog::OnInitDialog(HWND window) {
     int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
     int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
     MoveWindow(window, x, y, width, height, TRUE);
-    // The window owns the region from here on.
+    // The window owns the region from here on. As many pixels are cut on
+    // every side: a rounded rectangle's region ends a pixel short of its
+    // right and bottom coordinates.
     int inset = DialogScale(1), corner = DialogScale(4);
-    SetWindowRgn(window, CreateRoundRectRgn(inset, inset, width, height, corner, corner), TRUE);
+    SetWindowRgn(window, CreateRoundRectRgn(inset, inset, width - inset + 1, height - inset + 1, corner, corner),
+                 TRUE);
     SetScriptText(window, titleText.c_str());
     return TRUE;
 }
