@@ -16,7 +16,7 @@ bool SkinLabel::Attach(HWND window) {
 void SkinLabel::PaintText(HDC dc) {
     COLORREF color = GetTextColor(dc);
     Gdiplus::ARGB argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true};
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true, false, 0};
     DrawControlText(this, dc, 1024, true, layout, argb);
 }
 

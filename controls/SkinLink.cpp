@@ -26,7 +26,7 @@ Gdiplus::ARGB LinkColor(unsigned s) {
 }
 
 void SkinLink::PaintText(HDC dc) {
-    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true};
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true, false, 0};
     DrawControlText(this, dc, 256, false, layout, LinkColor(state));
 }
 

@@ -4,6 +4,32 @@
 
 using namespace Gdiplus::DllExports;
 
+// The font itself when a line of it fits `height`; else one as much smaller
+// as it takes, and the font given is deleted.
+static Gdiplus::GpFont* FitFontToHeight(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font,
+                                        Gdiplus::GpStringFormat* format, float height) {
+    for (int tries = 0; font && tries < 4 && height >= 1; ++tries) {
+        Gdiplus::RectF room(0, 0, 1e6f, 1e6f), box(0, 0, 0, 0);
+        GdipMeasureString(graphics, L"0%", 2, font, &room, format, &box, nullptr, nullptr);
+        if (box.Height <= height) break;
+        Gdiplus::REAL size = 0;
+        Gdiplus::Unit unit = Gdiplus::UnitPixel;
+        INT style = 0;
+        Gdiplus::GpFontFamily* family = nullptr;
+        GdipGetFontSize(font, &size);
+        GdipGetFontUnit(font, &unit);
+        GdipGetFontStyle(font, &style);
+        GdipGetFamily(font, &family);
+        Gdiplus::GpFont* smaller = nullptr;
+        if (family) GdipCreateFont(family, size * height / box.Height * 0.98f, style, unit, &smaller);
+        if (family) GdipDeleteFontFamily(family);
+        if (!smaller) break;
+        GdipDeleteFont(font);
+        font = smaller;
+    }
+    return font;
+}
+
 void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const TextLayout& layout,
                     Gdiplus::ARGB color) {
     WCHAR lines[1024 + 40];
@@ -26,8 +52,14 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
     if (layout.centreLines) GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
     Gdiplus::GpSolidFill* brush = nullptr;
     GdipCreateSolidFill(color, &brush);
+    if (layout.fitHeight > 0 && graphics && format) font = FitFontToHeight(graphics, font, format, layout.fitHeight);
     if (graphics && font && format && length) {
-        if (!layout.staticText) {
+        if (layout.oneLine) {
+            // As a stock push button keeps it, rather than wrapped and
+            // pushed out of the top when it is wider than the button.
+            int n = FitOneLine(graphics, font, format, text, length, layout.width, lines);
+            GdipDrawString(graphics, lines, n, font, &rect, format, (Gdiplus::GpBrush*)brush);
+        } else if (!layout.staticText) {
             GdipDrawString(graphics, text, length, font, &rect, format, (Gdiplus::GpBrush*)brush);
         } else {
             // Line by line: Wine's GDI+ counts a line feed's width when it
