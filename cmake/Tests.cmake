@@ -34,7 +34,8 @@ set(POMEREL_BOTH_BUILDS
   dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
   screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
   screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test
-  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test dll/dpi_export_test)
+  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test dll/dpi_export_test
+  screen/high_contrast_test)
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).

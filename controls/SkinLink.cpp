@@ -45,6 +45,19 @@ LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
     return Released() ? 0 : Repaint();
 }
 
+LRESULT SkinLink::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetCapture(hwnd);
+        pressedHere = true;
+        return Forward(message, wParam, lParam);
+    case WM_LBUTTONUP:
+        return ButtonUp(message, wParam, lParam);
+    default:
+        return Forward(message, wParam, lParam);
+    }
+}
+
 LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result;
     if (HandleShared(message, wParam, lParam, &result)) return result;

@@ -64,6 +64,21 @@ LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
+LRESULT SkinProgress::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == PBM_SETPOS) position = (int)wParam;
+    if (message == PBM_SETRANGE32) {
+        minimum = (int)wParam;
+        maximum = (int)lParam;
+    }
+    return Forward(message, wParam, lParam);
+}
+
+void SkinProgress::LookChanged() {
+    if (!SteppedAside()) return;
+    Forward(PBM_SETRANGE32, (WPARAM)minimum, (LPARAM)maximum);
+    if (!Released()) Forward(PBM_SETPOS, (WPARAM)position, 0);
+}
+
 void SkinProgressBar(void* context) {
     ProgressJob& job = *(ProgressJob*)context;
     if (FindSkin(job.window)) return;

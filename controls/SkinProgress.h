@@ -11,6 +11,10 @@ public:
     explicit SkinProgress(int autoDelete);
     ~SkinProgress() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The stock bar is told the range and position the skin kept, and both
+    // follow every change while it has the look.
+    LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void LookChanged() override;
 
     // False, and nothing attached, when the window cannot be taken over.
     bool AttachDefault(HWND window);

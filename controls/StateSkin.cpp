@@ -5,7 +5,16 @@
 
 StateSkin::StateSkin(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal), pressedHere(false) {}
 
+void StateSkin::LookChanged() {
+    if (SteppedAside()) return;
+    pressedHere = false;
+    state = StateNormal;
+    if (!IsWindowEnabled(hwnd)) state |= StateDisabled;
+    if (GetFocus() == hwnd) state |= StateFocused;
+}
+
 LRESULT StateSkin::Repaint() {
+    if (SteppedAside()) return 0;
     HDC dc = GetDC(hwnd);
     if (dc) {
         Paint(dc);

@@ -9,6 +9,9 @@ public:
     explicit StateSkin(int autoDelete);
     // The whole look, into any device context.
     virtual void Paint(HDC dc) = 0;
+    // Back from the stock look: the state word is read from the window again,
+    // as the stock control kept it meanwhile.
+    void LookChanged() override;
 
     unsigned state;
     // The last press landed on this control and has not been released yet:
@@ -17,7 +20,8 @@ public:
     bool pressedHere;
 
 protected:
-    // Paints through the window's own device context; answers 0.
+    // Paints through the window's own device context, unless the stock
+    // control has the look; answers 0.
     LRESULT Repaint();
     // True, with the message's answer in `result`, for the messages both
     // controls handle the same way.

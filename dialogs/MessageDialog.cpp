@@ -1,5 +1,6 @@
 #include "dialogs/MessageDialog.h"
 #include <string.h>
+#include "core/HighContrast.h"
 #include "core/ImageDrawing.h"
 #include "core/ScreenDpi.h"
 #include "core/WindowCalls.h"
@@ -29,6 +30,8 @@ int DialogScale(int pixels) { return ScaleToScreen(pixels); }
 BOOL MessageDialog::OnInitDialog(HWND window) {
     hwnd = window;
     RegisterDialog(window, this);
+    // Read anew: nothing of the plug-in may have been up to hear of a change.
+    RefreshHighContrast();
     // Beside an installer whose own controls grow with the DPI.
     int width = DialogScale(DialogWidth), height = DialogScale(DialogHeight);
     // The primary screen only: the work area and the owner's monitor do not count.
@@ -45,7 +48,26 @@ BOOL MessageDialog::OnInitDialog(HWND window) {
     return TRUE;
 }
 
+// High contrast: the system's window colour, framed in its text colour
+// inside the region, so that the borderless dialog has an edge.
+static void DrawSystemColours(HWND window, HDC dc) {
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    int inset = DialogScale(1);
+    RECT edge = {inset, inset, client.right - inset, client.bottom - inset};
+    for (int i = 0; i < inset; ++i) {
+        FrameRect(dc, &edge, GetSysColorBrush(COLOR_WINDOWTEXT));
+        InflateRect(&edge, -1, -1);
+    }
+}
+
 void MessageDialog::DrawBackground(HWND window, HDC dc) {
+    if (HighContrastOn()) {
+        backgroundDrawn = false;
+        DrawSystemColours(window, dc);
+        return;
+    }
     // Without border or caption the outer size is the client size.
     backgroundDrawn = DrawFileOverWindow(window, dc, backgroundFile.c_str());
     if (backgroundDrawn) return;
