@@ -116,7 +116,7 @@ endforeach()
 
 # A DLL that real installers under test load to report their GDI count and heap.
 add_library(Probe SHARED tests/e2e/probe/Probe.cpp tests/e2e/probe/Probe.def
-  tests/support/GdiCount.cpp tests/support/HeapUsage.cpp)
+  tests/support/GdiCount.cpp tests/support/HeapUsage.cpp tests/support/ImportHook.cpp)
 target_include_directories(Probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 set_target_properties(Probe PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 target_link_options(Probe PRIVATE -static -s)

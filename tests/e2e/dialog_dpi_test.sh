@@ -2,20 +2,7 @@
 # At 125, 150 and 200 % (LogPixels 120, 144, 192) the dialogs grow with the
 # installer: centred, every rectangle and font scaled, every skinned control
 # and icon covering its grown rectangle, the region cut alike on all four
-# sides. The DPI is read when a prefix starts, so each runs in a copy of the
-# prefix on a display of its own (dialog_dpi_run.sh).
+# sides (dialog_dpi_run.sh, in a prefix at each DPI).
 . "$(dirname "$0")/lib.sh" "$1" dialog_dpi
-for dpi in 120 144 192; do
-    prefix="$E2E_BUILD/e2e/$E2E_FLAVOUR/dialog_dpi.prefix"
-    rm -rf "$prefix"
-    cp -a "$WINEPREFIX" "$prefix"
-    # Written before any wineserver has the copy open.
-    sed -i "/^\[Control Panel\\\\\\\\Desktop\] /{n;s/\$/\n\"LogPixels\"=dword:$(printf %08x "$dpi")/}" "$prefix/user.reg"
-    POMEREL_DPI=$dpi POMEREL_WINEPREFIX="$prefix" "$E2E_ROOT/scripts/with-display.sh" "$E2E_BUILD" -- \
-        bash "$E2E_SRC/dialog_dpi_run.sh" "$E2E_BUILD" >"$E2E_OUT/run-$dpi.log" 2>&1
-    rc=$?
-    cat "$E2E_OUT/run-$dpi.log"
-    expect_eq "the run at $dpi DPI" 0 "$rc"
-    rm -rf "$prefix"
-done
+for dpi in 120 144 192; do run_at_dpi "$dpi" "$E2E_SRC/dialog_dpi_run.sh"; done
 finish

@@ -8,12 +8,8 @@ s() { echo $((($1 * dpi + 48) / 96)); }
 base="$E2E_OUT"
 
 E2E_OUT="$base/example"; mkdir -p "$E2E_OUT"
-exe=$(build_installer "$E2E_ROOT/examples/Example.nsi") || exit 1
-instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\PomerelExample')"
-rm -rf "$instdir"
-"$E2E_ROOT/scripts/demo-walk.sh" "$E2E_OUT/walk" "$exe" example >"$E2E_OUT/walk.log" 2>&1; rc=$?
-cat "$E2E_OUT/walk.log"
-expect_eq "$dpi: example: installer exit code" 0 "$rc"
+walk_sample example "$E2E_ROOT/examples/Example.nsi" PomerelExample
+expect_eq "$dpi: example: installer exit code" 0 "$walk_rc"
 check "$dpi: example: the install went on (12 files)" test -f "$instdir/file12.txt"
 read -r wl wt wr wb < <(awk '$1 == 0 { print $4, $5, $6, $7; exit }' "$E2E_OUT/walk/01-welcome.txt")
 expect_eq "$dpi: example: the window is 500 x 360 scaled" "$(s 500)x$(s 360)" "$((wr - wl))x$((wb - wt))"
@@ -31,12 +27,8 @@ for step in 03-warning-dialog 04-version-dialog 06-running-dialog 07-diskspace-d
 done
 
 E2E_OUT="$base/modernui"; mkdir -p "$E2E_OUT"
-exe=$(build_installer "$E2E_ROOT/examples/ModernUI.nsi") || exit 1
-instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\PomerelModernUI')"
-rm -rf "$instdir"
-"$E2E_ROOT/scripts/demo-walk.sh" "$E2E_OUT/walk" "$exe" modernui >"$E2E_OUT/walk.log" 2>&1; rc=$?
-cat "$E2E_OUT/walk.log"
-expect_eq "$dpi: modernui: installer exit code" 0 "$rc"
+walk_sample modernui "$E2E_ROOT/examples/ModernUI.nsi" PomerelModernUI
+expect_eq "$dpi: modernui: installer exit code" 0 "$walk_rc"
 check "$dpi: modernui: both sections installed" test -f "$instdir/file10.txt" -a -f "$instdir/notes.txt"
 check_pages '^1 #32770$|^1 Static 1039$' '^1$' 01-welcome 03-licence 05-directory 06-components 07-install 08-finish
 E2E_OUT="$base"

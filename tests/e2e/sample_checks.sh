@@ -60,3 +60,15 @@ edge_ink() {
         [ "$ink" -gt 0 ] && printf '%s(%s px) ' "$id" "$ink"
     done
 }
+
+# walk_sample example|modernui NSI INSTALL_FOLDER: builds the sample, empties
+# its install folder (under the user's Temp), walks it (scripts/demo-walk.sh)
+# into $E2E_OUT/walk; sets exe, instdir and walk_rc (the installer's exit code).
+walk_sample() {
+    exe=$(build_installer "$2") || exit 1
+    instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\'"$3")"
+    rm -rf "$instdir"
+    "$E2E_ROOT/scripts/demo-walk.sh" "$E2E_OUT/walk" "$exe" "$1" >"$E2E_OUT/walk.log" 2>&1
+    walk_rc=$?
+    cat "$E2E_OUT/walk.log"
+}
