@@ -31,9 +31,43 @@ bool SkinProgress::AttachImages(HWND window, const PluginChar* background, const
     return Attach(window);
 }
 
+// The stock control keeps range and position and answers every progress
+// message; the paint shows what it holds.
+bool SkinProgress::ReadStockState() {
+    // A window that answers no range keeps the one painted so far.
+    PBRANGE range = {minimum, maximum};
+    Forward(PBM_GETRANGE, TRUE, (LPARAM)&range);
+    if (Released()) return false;
+    LRESULT stockPosition = Forward(PBM_GETPOS, 0, 0);
+    if (Released()) return false;
+    minimum = range.iLow;
+    maximum = range.iHigh;
+    position = (int)stockPosition;
+    return true;
+}
+
+// The messages that move the stock control's range or position. A stock bar
+// need invalidate no more than the span between the old and the new fill
+// (nothing when the value stays) and may repaint inside the message; the
+// centred text needs the whole bar, so the whole bar is invalidated first and
+// that one repaint paints all of it.
+static bool MovesTheBar(UINT message) {
+    switch (message) {
+    case PBM_SETRANGE:
+    case PBM_SETPOS:
+    case PBM_DELTAPOS:
+    case PBM_STEPIT:
+    case PBM_SETRANGE32:
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
+        if (!ReadStockState()) return 0;
         // The paint asks the window for its text and font, which may destroy
         // it: the object stays until this call returns (UIWndProc).
         PAINTSTRUCT ps;
@@ -47,36 +81,10 @@ LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
         return 1;
-    case PBM_SETPOS: {
-        int previous = position;
-        position = (int)wParam;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return (LRESULT)previous;
-    }
-    case PBM_SETRANGE32: {
-        LRESULT previous = MAKELRESULT(LOWORD(minimum), LOWORD(maximum));
-        minimum = (int)wParam;
-        maximum = (int)lParam;
-        return previous;
-    }
     default:
+        if (MovesTheBar(message)) InvalidateRect(hwnd, nullptr, FALSE);
         return Forward(message, wParam, lParam);
     }
-}
-
-LRESULT SkinProgress::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == PBM_SETPOS) position = (int)wParam;
-    if (message == PBM_SETRANGE32) {
-        minimum = (int)wParam;
-        maximum = (int)lParam;
-    }
-    return Forward(message, wParam, lParam);
-}
-
-void SkinProgress::LookChanged() {
-    if (!SteppedAside()) return;
-    Forward(PBM_SETRANGE32, (WPARAM)minimum, (LPARAM)maximum);
-    if (!Released()) Forward(PBM_SETPOS, (WPARAM)position, 0);
 }
 
 void SkinProgressBar(void* context) {

@@ -1,5 +1,6 @@
-// A progress bar painted by the plug-in from its own copy of range and
-// position, in the built-in gradient look or from two image files.
+// A progress bar painted by the plug-in, in the built-in gradient look or from
+// two image files. The stock control underneath keeps range and position and
+// answers every progress message; each paint reads them from it first.
 #pragma once
 #include "core/SkinWindow.h"
 #include "core/OwnedText.h"
@@ -11,15 +12,12 @@ public:
     explicit SkinProgress(int autoDelete);
     ~SkinProgress() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // The stock bar is told the range and position the skin kept, and both
-    // follow every change while it has the look.
-    LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void LookChanged() override;
 
     // False, and nothing attached, when the window cannot be taken over.
     bool AttachDefault(HWND window);
     bool AttachImages(HWND window, const PluginChar* backgroundFile, const PluginChar* fillFile);
 
+    // The stock control's range and position, as last painted.
     int minimum;
     int maximum;
     int position;
@@ -29,6 +27,8 @@ public:
 
 private:
     bool Attach(HWND window);
+    // False when the window went with the object meanwhile.
+    bool ReadStockState();
 };
 
 // What InitProgress and SetProgressSkin ask for: no paths for the default look.

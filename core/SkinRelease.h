@@ -1,4 +1,4 @@
-// Giving skinned windows back their own procedures (DllUnInitalize).
+// Giving skinned windows back their own procedures (the end of a run, exports/Shutdown.h).
 #pragma once
 #include <windows.h>
 

@@ -288,8 +288,7 @@ Function FolderLeave
 FunctionEnd
 
 ; The install page is the stock one: painted, and its controls laid out on
-; the page. NSIS sets its bar to 0..30000 with the 16-bit message, which the
-; painted bar does not follow, so the script sends the 32-bit one.
+; the page.
 Function InstallShow
     FindWindow $page "#32770" "" $HWNDPARENT
     !insertmacro PlaceAt $page 0 0 ${WINDOW_WIDTH} ${PAGE_HEIGHT}
@@ -303,7 +302,6 @@ Function InstallShow
     !insertmacro PlaceAt $1 24 80 370 20
     ${Pomerel_InitProgress} $1
     ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
-    SendMessage $1 ${PBM_SETRANGE32} 0 30000
     GetDlgItem $0 $page 1016   ; the details
     !insertmacro PlaceAt $0 24 112 370 170
 FunctionEnd
