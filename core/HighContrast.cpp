@@ -29,7 +29,9 @@ bool HighContrastOn() {
 
 void RefreshHighContrast() {
     LONG now = ReadSetting();
-    if (InterlockedExchange(&g_highContrast, now) != now) RedrawEverySkin();
+    // The first reading is no change: every skin paints in that look anyway.
+    LONG before = InterlockedExchange(&g_highContrast, now);
+    if (before >= 0 && before != now) RedrawEverySkin();
 }
 
 bool IsSettingMessage(UINT message) {
