@@ -4,15 +4,13 @@
 
 using namespace Gdiplus::DllExports;
 
-// The font itself when a line of it fits `height`; else one as much smaller
-// as it takes, and the font given is deleted.
-static Gdiplus::GpFont* FitFontToHeight(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font,
-                                        Gdiplus::GpStringFormat* format, float height) {
+// The font itself when its line spacing fits `height`; else one as much
+// smaller as it takes, and the font given is deleted. The spacing is the
+// font's own metric: no text is laid out.
+static Gdiplus::GpFont* FitFontToHeight(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font, float height) {
     for (int tries = 0; font && tries < 4 && height >= 1; ++tries) {
-        Gdiplus::RectF room(0, 0, 1e6f, 1e6f), box(0, 0, 0, 0);
-        GdipMeasureString(graphics, L"0%", 2, font, &room, format, &box, nullptr, nullptr);
-        if (box.Height <= height) break;
-        Gdiplus::REAL size = 0;
+        Gdiplus::REAL spacing = 0, size = 0;
+        if (GdipGetFontHeight(font, graphics, &spacing) != Gdiplus::Ok || spacing <= height) break;
         Gdiplus::Unit unit = Gdiplus::UnitPixel;
         INT style = 0;
         Gdiplus::GpFontFamily* family = nullptr;
@@ -21,7 +19,7 @@ static Gdiplus::GpFont* FitFontToHeight(Gdiplus::GpGraphics* graphics, Gdiplus::
         GdipGetFontStyle(font, &style);
         GdipGetFamily(font, &family);
         Gdiplus::GpFont* smaller = nullptr;
-        if (family) GdipCreateFont(family, size * height / box.Height * 0.98f, style, unit, &smaller);
+        if (family) GdipCreateFont(family, size * height / spacing * 0.98f, style, unit, &smaller);
         if (family) GdipDeleteFontFamily(family);
         if (!smaller) break;
         GdipDeleteFont(font);
@@ -52,7 +50,7 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
     if (layout.centreLines) GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
     Gdiplus::GpSolidFill* brush = nullptr;
     GdipCreateSolidFill(color, &brush);
-    if (layout.fitHeight > 0 && graphics && format) font = FitFontToHeight(graphics, font, format, layout.fitHeight);
+    if (layout.fitHeight > 0 && graphics) font = FitFontToHeight(graphics, font, layout.fitHeight);
     if (graphics && font && format && length) {
         if (layout.oneLine) {
             // As a stock push button keeps it, rather than wrapped and
