@@ -20,6 +20,8 @@
 ;   ${Pomerel_SetProgressTextColor} $4 none                          ; or a colour
 ;   ${Pomerel_SetDlgTextColors} FFFFFF FFD080 E0E0E0                 ; title message detail, from here on
 ;   ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dlg.jpg" "Title" "Message"   ; $0 = OK | CANCEL
+;   ${Pomerel_GetDpi} $5                                             ; $5 = 96, 120, 144, 192...
+;   ${Pomerel_Scale} $6 500 $5                                       ; $6 = 500 px at that DPI
 ;   ${Pomerel_DllUnInitalize}
 
 !ifndef POMEREL_NSH
@@ -155,6 +157,24 @@
     Pomerel::SetDlgBtnText
 !macroend
 !define Pomerel_SetDlgBtnText "!insertmacro _Pomerel_SetDlgBtnText"
+
+; The screen's DPI as the installer is told it: 96 at 100 %, 120 at 125 %,
+; 144 at 150 %, 192 at 200 %. Without "ManifestDPIAware true" Windows tells
+; the installer 96 and stretches its window as a bitmap.
+!macro _Pomerel_GetDpi _out
+    Pomerel::GetDpi
+    Pop ${_out}
+!macroend
+!define Pomerel_GetDpi "!insertmacro _Pomerel_GetDpi"
+
+; A length in pixels of a layout made for 96 DPI, at the DPI from
+; Pomerel_GetDpi, rounded to the nearest pixel. _out may be either input.
+!macro _Pomerel_Scale _out _pixels _dpi
+    IntOp ${_out} ${_pixels} * ${_dpi}
+    IntOp ${_out} ${_out} + 48
+    IntOp ${_out} ${_out} / 96
+!macroend
+!define Pomerel_Scale "!insertmacro _Pomerel_Scale"
 
 ; Colours are RRGGBB in hex, as SetCtlColors takes them ("0x" or "#" before
 ; them is fine); "none" draws no text; an empty value is the built-in colour.

@@ -35,6 +35,7 @@ set(POMEREL_BOTH_BUILDS
   dll/colour_click_stack_test
   dll/dialog_button_text_stack_test
   dll/dialog_template_test
+  dll/dpi_export_test
   dll/lifecycle_test
   dll/link_progress_stack_test
   dll/skin_exports_test
@@ -49,6 +50,7 @@ set(POMEREL_BOTH_BUILDS
   screen/dialog_stack_test
   screen/forwarded_window_test
   screen/gdiplus_startup_test
+  screen/high_contrast_test
   screen/link_click_test
   screen/no_font_text_test
   screen/out_of_memory_test
@@ -152,9 +154,10 @@ endforeach()
 target_link_options(helper_wait_file PRIVATE -mwindows)
 
 # A DLL that real installers under test load to report their GDI count and
-# heap, and to watch the plug-in's GDI+ start-ups and shut-downs.
+# heap, to watch the plug-in's GDI+ start-ups and shut-downs, and to answer
+# its high contrast question.
 add_library(Probe SHARED tests/e2e/probe/Probe.cpp tests/e2e/probe/GdiplusWatch.cpp tests/e2e/probe/Probe.def
-  tests/support/GdiCount.cpp tests/support/HeapUsage.cpp)
+  tests/support/GdiCount.cpp tests/support/HeapUsage.cpp tests/support/ImportHook.cpp)
 target_include_directories(Probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 set_target_properties(Probe PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 target_link_options(Probe PRIVATE -static -s)

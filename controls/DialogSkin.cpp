@@ -40,6 +40,20 @@ LRESULT DialogSkin::PaintStockLook(WPARAM wParam, LPARAM lParam) {
     return Forward(WM_PAINT, wParam, lParam);
 }
 
+LRESULT DialogSkin::Drag(WPARAM wParam, LPARAM lParam) {
+    // The system's move loop runs inside this call and dispatches messages:
+    // a timer of the page may change the page meanwhile, and this window
+    // goes with it.
+    SendMessageA(g_hwndParent, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    if (Released()) return 0;
+    return Forward(WM_LBUTTONDOWN, wParam, lParam);
+}
+
+LRESULT DialogSkin::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_LBUTTONDOWN) return Drag(wParam, lParam);
+    return Forward(message, wParam, lParam);
+}
+
 LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
@@ -58,14 +72,8 @@ LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_ERASEBKGND:
         if (stockLook) return Forward(message, wParam, lParam);
         return 1;
-    case WM_LBUTTONDOWN: {
-        // The system's move loop runs inside this call and dispatches
-        // messages: a timer of the page may change the page meanwhile, and
-        // this window goes with it.
-        SendMessageA(g_hwndParent, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-        if (Released()) return 0;
-        return Forward(message, wParam, lParam);
-    }
+    case WM_LBUTTONDOWN:
+        return Drag(wParam, lParam);
     default:
         return Forward(message, wParam, lParam);
     }

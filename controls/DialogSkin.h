@@ -11,6 +11,8 @@ public:
     explicit DialogSkin(int autoDelete);
     ~DialogSkin() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // The stock window, still dragged by its body.
+    LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Registers, then subclasses; false, and nothing attached, when either
     // cannot be done. The caller has checked that the window exists.
@@ -28,4 +30,5 @@ public:
 
 private:
     LRESULT PaintStockLook(WPARAM wParam, LPARAM lParam);
+    LRESULT Drag(WPARAM wParam, LPARAM lParam);
 };

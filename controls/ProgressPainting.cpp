@@ -161,7 +161,9 @@ void DrawPercentText(const SkinProgress& bar, HDC dc) {
     ClientSize(bar.hwnd, &w, &h);
     WCHAR text[32];
     FormatPercent(bar, text);
-    TextLayout layout = {(float)w, (float)h, Gdiplus::StringAlignmentCenter, true, false};
+    // Inside the track's 1-pixel border, centred on the whole bar.
+    TextLayout layout = {(float)w, (float)h, Gdiplus::StringAlignmentCenter, true, false, false,
+                         (float)(h - 2)};
     DrawWindowText(dc, bar.hwnd, text, lstrlenW(text), layout, bar.percentColor);
 }
 

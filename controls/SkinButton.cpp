@@ -152,7 +152,7 @@ void SkinButton::PaintStateImage(HDC dc, GpImage* sprite) {
 }
 
 void SkinButton::PaintCaption(HDC dc) {
-    TextLayout layout = {0, 0, Gdiplus::StringAlignmentCenter, true, false};
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentCenter, true, false, true, 0};
     DrawControlText(this, dc, 256, false, layout, TextColor());
 }
 

@@ -36,7 +36,7 @@ void SkinLink::SetColors(const PluginChar* const texts[4]) {
 }
 
 void SkinLink::PaintText(HDC dc) {
-    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true};
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true, false, 0};
     DrawControlText(this, dc, 256, false, layout, TextColor());
 }
 
@@ -58,6 +58,19 @@ LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
     if (IsCursorInside(hwnd)) Hover();
     else state &= ~StateHover;
     return Repaint();
+}
+
+LRESULT SkinLink::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+        SetCapture(hwnd);
+        pressedHere = true;
+        return Forward(message, wParam, lParam);
+    case WM_LBUTTONUP:
+        return ButtonUp(message, wParam, lParam);
+    default:
+        return Forward(message, wParam, lParam);
+    }
 }
 
 LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -12,6 +12,8 @@ public:
     explicit SkinLink(int autoDelete);
     ~SkinLink() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A stock static that still runs the script's function when clicked.
+    LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // False, and nothing attached, when the window cannot be taken over.
     bool Attach(HWND window, ExtraParameters* extra, int clickFunction);

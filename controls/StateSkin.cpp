@@ -22,7 +22,16 @@ void StateSkin::Hover() {
     _TrackMouseEvent(&track);
 }
 
+void StateSkin::LookChanged() {
+    if (SteppedAside()) return;
+    pressedHere = false;
+    state = StateNormal;
+    if (!IsWindowEnabled(hwnd)) state |= StateDisabled;
+    if (GetFocus() == hwnd) state |= StateFocused;
+}
+
 LRESULT StateSkin::Repaint() {
+    if (SteppedAside()) return 0;
     HDC dc = GetDC(hwnd);
     if (dc) {
         Paint(dc);

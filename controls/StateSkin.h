@@ -10,6 +10,9 @@ public:
     explicit StateSkin(int autoDelete);
     // The whole look, into any device context.
     virtual void Paint(HDC dc) = 0;
+    // Back from the stock look: the state word is read from the window again,
+    // as the stock control kept it meanwhile.
+    void LookChanged() override;
 
     // The text's colour of the state's look (ARGB; no alpha draws no text).
     DWORD TextColor() const { return textColors[StateIndex(state)]; }
@@ -24,7 +27,8 @@ public:
     bool pressedHere;
 
 protected:
-    // Paints through the window's own device context; answers 0.
+    // Paints through the window's own device context, unless the stock
+    // control has the look; answers 0.
     LRESULT Repaint();
     // Sets hover and asks for the notification that ends it.
     void Hover();

@@ -89,3 +89,20 @@ int FitStaticText(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font, Gdiplus:
     }
     return written;
 }
+
+int FitOneLine(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font, Gdiplus::GpStringFormat* format,
+               const WCHAR* text, int length, float width, WCHAR* out) {
+    Measure m = {graphics, font, format, width, out};
+    if (m.Fits(text, length, 0)) {
+        memcpy(out, text, length * sizeof(WCHAR));
+        return length;
+    }
+    int take = m.Longest(text, length, Ellipsis);
+    int marks = 0;
+    while (marks < take && text[take - 1 - marks] == '&') ++marks;
+    if (marks % 2) --take;
+    while (take > 0 && text[take - 1] == ' ') --take;
+    memcpy(out, text, take * sizeof(WCHAR));
+    out[take] = Ellipsis;
+    return take + 1;
+}

@@ -4,6 +4,30 @@
 
 using namespace Gdiplus::DllExports;
 
+// The font itself when its line spacing fits `height`; else one as much
+// smaller as it takes, and the font given is deleted. The spacing is the
+// font's own metric: no text is laid out.
+static Gdiplus::GpFont* FitFontToHeight(Gdiplus::GpGraphics* graphics, Gdiplus::GpFont* font, float height) {
+    for (int tries = 0; font && tries < 4 && height >= 1; ++tries) {
+        Gdiplus::REAL spacing = 0, size = 0;
+        if (GdipGetFontHeight(font, graphics, &spacing) != Gdiplus::Ok || spacing <= height) break;
+        Gdiplus::Unit unit = Gdiplus::UnitPixel;
+        INT style = 0;
+        Gdiplus::GpFontFamily* family = nullptr;
+        GdipGetFontSize(font, &size);
+        GdipGetFontUnit(font, &unit);
+        GdipGetFontStyle(font, &style);
+        GdipGetFamily(font, &family);
+        Gdiplus::GpFont* smaller = nullptr;
+        if (family) GdipCreateFont(family, size * height / spacing * 0.98f, style, unit, &smaller);
+        if (family) GdipDeleteFontFamily(family);
+        if (!smaller) break;
+        GdipDeleteFont(font);
+        font = smaller;
+    }
+    return font;
+}
+
 void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const TextLayout& layout,
                     Gdiplus::ARGB color) {
     // Nothing to draw in a colour without alpha ("none").
@@ -28,8 +52,14 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
     if (layout.centreLines) GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
     Gdiplus::GpSolidFill* brush = nullptr;
     GdipCreateSolidFill(color, &brush);
+    if (layout.fitHeight > 0 && graphics) font = FitFontToHeight(graphics, font, layout.fitHeight);
     if (graphics && font && format && length) {
-        if (!layout.staticText) {
+        if (layout.oneLine) {
+            // As a stock push button keeps it, rather than wrapped and
+            // pushed out of the top when it is wider than the button.
+            int n = FitOneLine(graphics, font, format, text, length, layout.width, lines);
+            GdipDrawString(graphics, lines, n, font, &rect, format, (Gdiplus::GpBrush*)brush);
+        } else if (!layout.staticText) {
             GdipDrawString(graphics, text, length, font, &rect, format, (Gdiplus::GpBrush*)brush);
         } else {
             // Line by line: Wine's GDI+ counts a line feed's width when it

@@ -12,6 +12,11 @@ struct TextLayout {
     // else inside the word), an ellipsis where the room ends, and
     // SS_NOPREFIX shows every "&".
     bool staticText;
+    // A button's caption: one line, cut with an ellipsis where the room ends.
+    bool oneLine;
+    // Above 0, a smaller font where a line of the window's own is taller
+    // than this (the bar's percentage on a bar of fixed height at a high DPI).
+    float fitHeight;
 };
 
 // Makes and releases its graphics, font, format and brush; draws nothing

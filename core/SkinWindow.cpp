@@ -8,7 +8,7 @@
 
 SkinWindow::SkinWindow(int autoDelete_)
     : hwnd(nullptr), prevWndProc(nullptr), autoDelete(autoDelete_), typeName(""), depth(0), released(false),
-      destroyWhenOut(false) {}
+      destroyWhenOut(false), steppedAside(false) {}
 
 SkinWindow::~SkinWindow() {
     hwnd = nullptr;
@@ -20,6 +20,12 @@ bool SkinWindow::IsKind(const char* tag) const { return strcmp(typeName, tag) ==
 // Every class replaces it; a bare SkinWindow is what DllUnInitalize leaves
 // for a window subclassed again by someone else, and only passes messages on.
 LRESULT SkinWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return Forward(message, wParam, lParam); }
+
+LRESULT SkinWindow::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    return Forward(message, wParam, lParam);
+}
+
+void SkinWindow::LookChanged() {}
 
 LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
     if (released) return 0;

@@ -7,6 +7,15 @@ public:
     explicit SkinWindow(int autoDelete);
     virtual ~SkinWindow();
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Takes the messages instead of WindowProc while high contrast is on
+    // (core/HighContrast.h): the stock control gets them all and paints its
+    // own look. A class overrides it only to keep what it does besides its
+    // look (a link's click, a background's drag) and what it must know when
+    // its skin comes back.
+    virtual LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam);
+    // Called, on the window's thread, before the first message after the
+    // skin stepped aside (SteppedAside() true) or came back (false).
+    virtual void LookChanged();
 
     // Registers this object for hwnd, then subclasses it with UIWndProc. False,
     // and nothing attached, when there is no window, the window is skinned
@@ -23,6 +32,8 @@ public:
     // (UIWndProc keeps it), so a handler only asks this after such a call
     // and returns. A released object forwards nothing.
     bool Released() const { return released; }
+    // The stock control has the window's look: high contrast is on.
+    bool SteppedAside() const { return steppedAside; }
 
     HWND hwnd;
     WNDPROC prevWndProc;
@@ -42,6 +53,7 @@ private:
     int depth;      // WindowProc calls of this object now running
     bool released;  // out of the registry; deleted when depth returns to 0
     bool destroyWhenOut;
+    bool steppedAside;
 };
 
 LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);

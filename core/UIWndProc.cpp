@@ -1,10 +1,12 @@
 // The one window procedure of every skinned window, and the one place where
 // an object's life ends: it counts the object's WindowProc calls under way,
 // and an object whose window is destroyed (or whose skin is given back)
-// inside one of them is deleted only when the outermost returns.
+// inside one of them is deleted only when the outermost returns. It is also
+// where every skin steps aside while high contrast is on.
 #include "core/SkinWindow.h"
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
+#include "core/HighContrast.h"
 #include "core/WindowCalls.h"
 #include "core/WindowThread.h"
 
@@ -30,8 +32,18 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         RunWindowWork(wParam, lParam);
         return 0;
     }
+    // Top-level windows hear of a change; any window may be the first to
+    // paint after one, as the system repaints everything then.
+    if (message == WM_PAINT || IsSettingMessage(message)) RefreshHighContrast();
+    bool stock = HighContrastOn();
     ++object->depth;
-    LRESULT result = object->WindowProc(message, wParam, lParam);
+    if (stock != object->steppedAside) {
+        object->steppedAside = stock;
+        object->LookChanged();
+    }
+    LRESULT result = 0;
+    if (!object->released)
+        result = stock ? object->StockLookProc(message, wParam, lParam) : object->WindowProc(message, wParam, lParam);
     if (--object->depth == 0 && object->released && object->destroyWhenOut) delete object;
     return result;
 }

@@ -2,7 +2,9 @@
 #include <string.h>
 #include "controls/SkinLabel.h"
 #include "core/ColorText.h"
+#include "core/HighContrast.h"
 #include "core/ImageDrawing.h"
+#include "core/ScreenDpi.h"
 #include "core/WindowCalls.h"
 #include "dialogs/DialogColors.h"
 #include "dialogs/DialogRegistry.h"
@@ -26,12 +28,7 @@ INT_PTR MessageDialog::DoModal() {
     return DialogBoxFromTemplate(g_moduleInstance, 101, owner, MessageDialogProc, (LPARAM)this);
 }
 
-int DialogScale(int pixels) {
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-    if (screen) ReleaseDC(nullptr, screen);
-    return dpi > 96 ? MulDiv(pixels, dpi, 96) : pixels;
-}
+int DialogScale(int pixels) { return ScaleToScreen(pixels); }
 
 // The work area of the monitor the installer is on (the primary one without
 // an owner), so that the question shows where the user is looking.
@@ -57,19 +54,43 @@ static int CentreOn(int from, int to, int size) {
 BOOL MessageDialog::OnInitDialog(HWND window) {
     hwnd = window;
     RegisterDialog(window, this);
+    // Read anew: nothing of the plug-in may have been up to hear of a change.
+    RefreshHighContrast();
     // Beside an installer whose own controls grow with the DPI.
     int width = DialogScale(DialogWidth), height = DialogScale(DialogHeight);
     RECT area = WorkArea(window);
     MoveWindow(window, CentreOn(area.left, area.right, width), CentreOn(area.top, area.bottom, height), width,
                height, TRUE);
-    // The window owns the region from here on.
+    // The window owns the region from here on. As many pixels are cut on
+    // every side: a rounded rectangle's region ends a pixel short of its
+    // right and bottom coordinates.
     int inset = DialogScale(1), corner = DialogScale(4);
-    SetWindowRgn(window, CreateRoundRectRgn(inset, inset, width, height, corner, corner), TRUE);
+    SetWindowRgn(window, CreateRoundRectRgn(inset, inset, width - inset + 1, height - inset + 1, corner, corner),
+                 TRUE);
     SetScriptText(window, titleText.c_str());
     return TRUE;
 }
 
+// High contrast: the system's window colour, framed in its text colour
+// inside the region, so that the borderless dialog has an edge.
+static void DrawSystemColours(HWND window, HDC dc) {
+    RECT client;
+    GetClientRect(window, &client);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
+    int inset = DialogScale(1);
+    RECT edge = {inset, inset, client.right - inset, client.bottom - inset};
+    for (int i = 0; i < inset; ++i) {
+        FrameRect(dc, &edge, GetSysColorBrush(COLOR_WINDOWTEXT));
+        InflateRect(&edge, -1, -1);
+    }
+}
+
 void MessageDialog::DrawBackground(HWND window, HDC dc) {
+    if (HighContrastOn()) {
+        backgroundDrawn = false;
+        DrawSystemColours(window, dc);
+        return;
+    }
     // Without border or caption the outer size is the client size.
     backgroundDrawn = DrawFileOverWindow(window, dc, backgroundFile.c_str());
     // The detail line's label paints after this, in the colour that reads here.

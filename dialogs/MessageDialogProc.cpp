@@ -2,6 +2,7 @@
 #include "dialogs/MessageDialog.h"
 #include "dialogs/DialogColors.h"
 #include "dialogs/DialogRegistry.h"
+#include "core/HighContrast.h"
 
 static INT_PTR OnCommand(HWND window, int id) {
     switch (id) {
@@ -32,6 +33,12 @@ static void ReleaseIconBitmaps(HWND window) {
 }
 
 static INT_PTR OnColorStatic(HWND window, HDC dc, HWND control) {
+    if (HighContrastOn()) {
+        // Every text in the system's colours, on the system's window colour.
+        SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+        SetBkColor(dc, GetSysColor(COLOR_WINDOW));
+        return (INT_PTR)GetSysColorBrush(COLOR_WINDOW);
+    }
     SetBkMode(dc, TRANSPARENT);
     MessageDialog* dialog = FindDialog(window);
     bool overPicture = !dialog || dialog->backgroundDrawn;
@@ -75,6 +82,13 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
         return OnCommand(window, LOWORD(wParam));
     case WM_CTLCOLORSTATIC:
         return OnColorStatic(window, (HDC)wParam, (HWND)lParam);
+    case WM_SETTINGCHANGE:
+    case WM_SYSCOLORCHANGE:
+    case WM_THEMECHANGED:
+        // High contrast on or off: the frame, its texts and its buttons.
+        RefreshHighContrast();
+        RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+        return 0;
     case WM_LBUTTONDOWN:
         // The platform's move loop, as if the press were on a caption.
         SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);

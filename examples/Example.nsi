@@ -11,6 +11,12 @@
 ;
 ; A Unicode installer (the default since NSIS 3.07) needs the x86-unicode
 ; build, an 8-bit one the x86-ansi build.
+;
+; High DPI: the installer says it is DPI-aware (ManifestDPIAware), so Windows
+; tells it the real DPI instead of stretching its window as a bitmap, and it
+; lays its window and every control out from the 96 DPI numbers below times
+; the scale (Pomerel_GetDpi, Pomerel_Scale). Fonts given in points grow by
+; themselves.
 !ifndef UNICODE_INSTALLER
     !define UNICODE_INSTALLER true
 !endif
@@ -40,13 +46,15 @@ Caption "Pomerel Example Setup"
 OutFile "${OUT_FILE}"
 InstallDir "$TEMP\PomerelExample"
 RequestExecutionLevel user
+ManifestDPIAware true
 ShowInstDetails show
 InstallColors /windows
 BrandingText " "
 
-; The window is its image, window.png: 500 x 360. Each page covers the top
-; 500 x 300 with page.png (the title band and the page); the buttons sit in
-; the band below.
+; The window is its image, window.png: 500 x 360 at 96 DPI, stretched at
+; any other. Each page covers the top 500 x 300 with page.png (the title band
+; and the page); the buttons sit in the band below. Every number is a 96 DPI
+; pixel; the Px and Rect macros scale it.
 !define WINDOW_WIDTH 500
 !define WINDOW_HEIGHT 360
 !define PAGE_HEIGHT 300
@@ -64,6 +72,26 @@ Var label
 Var linkLabel
 Var linkClicks
 Var folder
+Var dpi
+
+; _out = _value pixels at 96 DPI, at this screen's DPI.
+!macro Px _out _value
+    ${Pomerel_Scale} ${_out} ${_value} $dpi
+!macroend
+
+; $R0 $R1 $R2 $R3 = a rectangle of the 96 DPI layout, at this screen's DPI.
+!macro Rect _x _y _width _height
+    !insertmacro Px $R0 ${_x}
+    !insertmacro Px $R1 ${_y}
+    !insertmacro Px $R2 ${_width}
+    !insertmacro Px $R3 ${_height}
+!macroend
+
+; The control's window placed at the rectangle (SWP_NOZORDER | SWP_NOACTIVATE).
+!macro PlaceAt _window _x _y _width _height
+    !insertmacro Rect ${_x} ${_y} ${_width} ${_height}
+    System::Call "user32::SetWindowPos(p ${_window}, p 0, i R0, i R1, i R2, i R3, i 0x14)"
+!macroend
 
 Function .onInit
     InitPluginsDir
@@ -78,11 +106,12 @@ Function .onInit
     File "/oname=$PLUGINSDIR\check.png" "${__FILEDIR__}\art\check.png"
     File "/oname=$PLUGINSDIR\radio.png" "${__FILEDIR__}\art\radio.png"
     StrCpy $linkClicks 0
+    ${Pomerel_GetDpi} $dpi
 FunctionEnd
 
 !macro PlaceButton _id _x
     GetDlgItem $0 $HWNDPARENT ${_id}
-    System::Call "user32::SetWindowPos(p r0, p 0, i ${_x}, i 317, i 80, i 26, i 0x14)"
+    !insertmacro PlaceAt $0 ${_x} 317 80 26
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
 !macroend
 
@@ -104,18 +133,20 @@ Function .onGUIInit
     IntOp $1 0x00020301 ~              ; the edges: dialog, window, client, static
     IntOp $0 $0 & $1
     System::Call "user32::SetWindowLong(p $HWNDPARENT, i -20, i r0)"
-    ; Sized to the image, centred on the screen.
+    ; Sized to the image at this DPI, centred on the screen.
+    !insertmacro Px $2 ${WINDOW_WIDTH}
+    !insertmacro Px $3 ${WINDOW_HEIGHT}
     System::Call "user32::GetSystemMetrics(i 0) i .r0"
     System::Call "user32::GetSystemMetrics(i 1) i .r1"
-    IntOp $0 $0 - ${WINDOW_WIDTH}
+    IntOp $0 $0 - $2
     IntOp $0 $0 / 2
-    IntOp $1 $1 - ${WINDOW_HEIGHT}
+    IntOp $1 $1 - $3
     IntOp $1 $1 / 2
-    System::Call "user32::SetWindowPos(p $HWNDPARENT, p 0, i r0, i r1, i ${WINDOW_WIDTH}, i ${WINDOW_HEIGHT}, i 0x24)"
+    System::Call "user32::SetWindowPos(p $HWNDPARENT, p 0, i r0, i r1, i r2, i r3, i 0x24)"
 
     ; Every page is placed where control 1018 is: the top of the window.
     GetDlgItem $0 $HWNDPARENT 1018
-    System::Call "user32::SetWindowPos(p r0, p 0, i 0, i 0, i ${WINDOW_WIDTH}, i ${PAGE_HEIGHT}, i 0x14)"
+    !insertmacro PlaceAt $0 0 0 ${WINDOW_WIDTH} ${PAGE_HEIGHT}
     ; The branding text and its line would be stock boxes on the image.
     GetDlgItem $0 $HWNDPARENT 1028
     ShowWindow $0 ${SW_HIDE}
@@ -123,7 +154,8 @@ Function .onGUIInit
     ShowWindow $0 ${SW_HIDE}
 
     ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\window.png"
-    ; The buttons are the sprite's size (80 x 26), so its frames fit exactly.
+    ; At 96 DPI the buttons are the sprite's size (80 x 26), so its frames
+    ; fit exactly; at any other the frames are stretched.
     !insertmacro PlaceButton 2 20    ; Cancel
     !insertmacro PlaceButton 3 314   ; Back
     !insertmacro PlaceButton 1 400   ; Next
@@ -148,15 +180,18 @@ FunctionEnd
     nsDialogs::Create 1018
     Pop $page
     ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
-    ${NSD_CreateButton} 452 12 18 16 ""
+    !insertmacro Rect 452 12 18 16
+    ${NSD_CreateButton} $R0 $R1 $R2 $R3 ""
     Pop $0
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\minimise.png"
     ${NSD_OnClick} $0 OnMinimise
-    ${NSD_CreateButton} 474 12 18 16 ""
+    !insertmacro Rect 474 12 18 16
+    ${NSD_CreateButton} $R0 $R1 $R2 $R3 ""
     Pop $0
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\close.png"
     ${NSD_OnClick} $0 OnClose
-    ${NSD_CreateLabel} 24 58 370 24 "${_heading}"
+    !insertmacro Rect 24 58 370 24
+    ${NSD_CreateLabel} $R0 $R1 $R2 $R3 "${_heading}"
     Pop $label
     SetCtlColors $label ${HEADING_COLOUR} ${PAGE_COLOUR}
     CreateFont $0 "Tahoma" 12 700
@@ -165,7 +200,8 @@ FunctionEnd
 
 ; A text on the page's flat colour: opaque, so it repaints cleanly when it changes.
 !macro PageText _x _y _width _height _text
-    ${NSD_CreateLabel} ${_x} ${_y} ${_width} ${_height} "${_text}"
+    !insertmacro Rect ${_x} ${_y} ${_width} ${_height}
+    ${NSD_CreateLabel} $R0 $R1 $R2 $R3 "${_text}"
     Pop $label
     SetCtlColors $label ${TEXT_COLOUR} ${PAGE_COLOUR}
 !macroend
@@ -185,7 +221,8 @@ Function WelcomeCreate
     !insertmacro PageText 24 94 370 72 \
         "This installer is skinned by the Pomerel plug-in. The whole window is an image: drag it by any painted part. The buttons are image buttons, the page is painted, and the line below is a link."
     ; nsDialogs labels have SS_NOTIFY, which a link needs for the mouse.
-    ${NSD_CreateLabel} 24 184 250 16 "What does a link do? Click here."
+    !insertmacro Rect 24 184 250 16
+    ${NSD_CreateLabel} $R0 $R1 $R2 $R3 "What does a link do? Click here."
     Pop $0
     GetFunctionAddress $1 OnLinkClick
     ${Pomerel_Link} $0 $1
@@ -214,9 +251,11 @@ Function FolderCreate
     !insertmacro BeginPage "Choose the install folder"
     !insertmacro PageText 24 94 370 32 \
         "Pomerel Example will be installed in this folder. To choose another, click Browse."
-    ${NSD_CreateDirRequest} 24 136 280 22 "$INSTDIR"
+    !insertmacro Rect 24 136 280 22
+    ${NSD_CreateDirRequest} $R0 $R1 $R2 $R3 "$INSTDIR"
     Pop $folder
-    ${NSD_CreateButton} 314 134 80 26 "&Browse..."
+    !insertmacro Rect 314 134 80 26
+    ${NSD_CreateButton} $R0 $R1 $R2 $R3 "&Browse..."
     Pop $0
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
     ${NSD_OnClick} $0 OnBrowse
@@ -262,23 +301,22 @@ Function FolderLeave
 FunctionEnd
 
 ; The install page is the stock one: painted, and its controls laid out on
-; the page. NSIS sets its bar to 0..30000 with the 16-bit message, which the
-; painted bar does not follow, so the script sends the 32-bit one.
+; the page.
 Function InstallShow
     FindWindow $page "#32770" "" $HWNDPARENT
-    System::Call "user32::SetWindowPos(p $page, p 0, i 0, i 0, i ${WINDOW_WIDTH}, i ${PAGE_HEIGHT}, i 0x14)"
+    !insertmacro PlaceAt $page 0 0 ${WINDOW_WIDTH} ${PAGE_HEIGHT}
     ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
     GetDlgItem $0 $page 1031   ; the installer's icon: the title band has the name
     ShowWindow $0 ${SW_HIDE}
     GetDlgItem $0 $page 1006   ; the status text
     SetCtlColors $0 ${TEXT_COLOUR} ${PAGE_COLOUR}
-    System::Call "user32::SetWindowPos(p r0, p 0, i 24, i 58, i 370, i 16, i 0x14)"
+    !insertmacro PlaceAt $0 24 58 370 16
     GetDlgItem $1 $page 1004   ; the bar
-    System::Call "user32::SetWindowPos(p r1, p 0, i 24, i 80, i 370, i 20, i 0x14)"
+    !insertmacro PlaceAt $1 24 80 370 20
     ${Pomerel_InitProgress} $1
     ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
     GetDlgItem $0 $page 1016   ; the details
-    System::Call "user32::SetWindowPos(p r0, p 0, i 24, i 112, i 370, i 170, i 0x14)"
+    !insertmacro PlaceAt $0 24 112 370 170
 FunctionEnd
 
 Function FinishCreate

@@ -35,6 +35,9 @@ Name "Pomerel Modern UI"
 OutFile "${OUT_FILE}"
 InstallDir "$TEMP\PomerelModernUI"
 RequestExecutionLevel user
+; Told the real DPI: without this line Windows stretches the window as a
+; bitmap (readable, but blurred) at 125 % and above.
+ManifestDPIAware true
 ShowInstDetails show
 BrandingText " "
 

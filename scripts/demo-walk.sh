@@ -5,14 +5,17 @@
 # for the installer's window, what its controls are (OUT/NN-step.txt, from
 # tests/window_report.exe when it is built).
 #   demo-walk.sh OUT EXE example|modernui
+# The points clicked are those of the sample's 96 DPI layout, scaled to the
+# window's width: the samples lay themselves out by DPI.
 # Runs inside scripts/with-display.sh, which sets DISPLAY and Wine up. The
 # installer's language follows LC_ALL (zh_CN.UTF-8: Simplified Chinese).
 OUT="$1" EXE="$2" SAMPLE="$3"
 BUILD="${POMEREL_BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build}"
 REPORT="$BUILD/tests/window_report.exe"
+RECTS="$BUILD/tests/window_rects.exe"
 case "$SAMPLE" in
-    example) MAIN="Pomerel Example Setup" DIALOG="Pomerel Example" ;;
-    modernui) MAIN="Pomerel Modern UI " DIALOG="Pomerel Modern UI" ;;
+    example) MAIN="Pomerel Example Setup" DIALOG="Pomerel Example" WIDTH96=500 ;;
+    modernui) MAIN="Pomerel Modern UI " DIALOG="Pomerel Modern UI" WIDTH96=0 ;;
     *) echo "demo-walk.sh: unknown sample $SAMPLE"; exit 2 ;;
 esac
 mkdir -p "$OUT"
@@ -50,6 +53,10 @@ snap() {
     if [ -f "$REPORT" ]; then
         wine "$REPORT" "$MAIN" "$(winepath -w "$OUT/$name.txt" 2>/dev/null)" >/dev/null 2>&1
     fi
+    # Where a message dialog is, if one is up.
+    if [ -f "$RECTS" ] && [ -n "$(dialog_window)" ]; then
+        wine "$RECTS" "$DIALOG" "$(winepath -w "$OUT/$name.rects" 2>/dev/null)" >/dev/null 2>&1
+    fi
     echo "screenshot $name"
 }
 
@@ -58,12 +65,13 @@ key() {  # key KEY WINDOW: to the window, which the user has in front
     xdotool key "$1"
 }
 
-# click X Y: at a point of the main window (its own pixels: no frame).
+# click X Y: at a point of the main window (its own pixels: no frame), in
+# the 96 DPI layout.
 click() {
     local id x y
     id=$(main_window)
     eval "$(xdotool getwindowgeometry --shell "$id")"
-    x=$((X + $1)) y=$((Y + $2))
+    x=$((X + $1 * WIDTH / WIDTH96)) y=$((Y + $2 * WIDTH / WIDTH96))
     xdotool mousemove "$x" "$y" sleep 0.3 click 1
 }
 

@@ -5,12 +5,8 @@
 # page; the minimise box; the files installed, exit code 0.
 . "$(dirname "$0")/lib.sh" "$1" example
 . "$E2E_SRC/sample_checks.sh"
-exe=$(build_installer "$E2E_ROOT/examples/Example.nsi") || exit 1
-instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\PomerelExample')"
-rm -rf "$instdir"
-"$E2E_ROOT/scripts/demo-walk.sh" "$E2E_OUT/walk" "$exe" example >"$E2E_OUT/walk.log" 2>&1; rc=$?
-cat "$E2E_OUT/walk.log"
-expect_eq "installer exit code" 0 "$rc"
+walk_sample example "$E2E_ROOT/examples/Example.nsi" PomerelExample
+expect_eq "installer exit code" 0 "$walk_rc"
 for shot in 01-welcome 02-welcome-link 03-warning-dialog 04-version-dialog 05-folder 06-running-dialog \
     07-diskspace-dialog 08-install 09-finish; do
     check "a screenshot of $shot" test -s "$E2E_OUT/walk/$shot.png"

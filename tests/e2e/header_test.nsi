@@ -59,6 +59,12 @@ Section
     ; The macros keep $0 with it: as the output variable it still gets the answer.
     ${Pomerel_InitBkSkin} $0 0 "unused.png"
     !insertmacro Line "macro.out0=$0"
+    ${Pomerel_GetDpi} $1
+    !insertmacro Line "macro.dpi=$1"
+    ${Pomerel_Scale} $2 500 $1
+    ${Pomerel_Scale} $3 23 $1
+    ${Pomerel_Scale} $1 1 $1
+    !insertmacro Line "macro.scaled=$2 $3 $1"
     !insertmacro WriteStack macro.stack
 
     ; By hand: what each export documents stays behind.
@@ -83,6 +89,9 @@ Section
     Push $5
     Pomerel::InitBkSkin
     !insertmacro WriteStack hand.bk
+
+    Pomerel::GetDpi
+    !insertmacro WriteStack hand.dpi
 
     ${Pomerel_DllUnInitalize}
     System::Call 'user32::DestroyWindow(p r5)'

@@ -27,6 +27,9 @@ expect_eq "macro: Esc answers the disk-space dialog" CANCEL "$(field macro.disks
 expect_eq "macro: Enter answers the warning dialog" OK "$(field macro.warning)"
 expect_eq "macros keep \$0" kept "$(field macro.zero)"
 expect_eq "\$0 as the output variable" error "$(field macro.out0)"
+# The prefix runs at 96 DPI; dialog_dpi and example_dpi see the others.
+expect_eq "macro: GetDpi" 96 "$(field macro.dpi)"
+expect_eq "macro: Scale at 96 keeps 500, 23 and 1" "500 23 1" "$(field macro.scaled)"
 expect_eq "macros leave the stack as it was" "bottom|" "$(field macro.stack)"
 expect_eq "by hand: InitBkSkin without a window leaves the path" "error|unused.png|bottom|" "$(field hand.bk.nowindow)"
 expect_eq "by hand: SetProgressSkin without a window leaves both paths" "track.png|fill.png|bottom|" \
@@ -35,4 +38,5 @@ check "by hand: Link without a window leaves the function address" \
     grep -Eq '^hand.link.nowindow=[0-9]+\|bottom\|' "$result"
 expect_eq "by hand: SetBtnSkin takes both values" "bottom|" "$(field hand.button)"
 expect_eq "by hand: InitBkSkin answers on top" "sucess|bottom|" "$(field hand.bk)"
+expect_eq "by hand: GetDpi pushes one answer" "96|bottom|" "$(field hand.dpi)"
 finish

@@ -167,6 +167,25 @@ green_columns() {
     count_pixels "$1" "$x $((y + 1)) $w 1" 'r >= 131 && r <= 152 && g >= 204 && g <= 221 && b >= 62 && b <= 90'
 }
 
+# run_at_dpi DPI SCRIPT: runs the e2e SCRIPT (BUILD_DIR as its argument) in a
+# copy of the prefix at LogPixels DPI, on a display of its own, with
+# POMEREL_DPI set; its output goes to $E2E_OUT/run-DPI.log and is shown.
+# The DPI is read when a prefix starts: a copy per DPI, written before any
+# wineserver has it open.
+run_at_dpi() {
+    local dpi="$1" script="$2" prefix="$E2E_OUT.prefix" rc
+    rm -rf "$prefix"
+    cp -a "$WINEPREFIX" "$prefix"
+    sed -i "/^\[Control Panel\\\\\\\\Desktop\] /{n;s/\$/\n\"LogPixels\"=dword:$(printf %08x "$dpi")/}" "$prefix/user.reg"
+    POMEREL_DPI=$dpi POMEREL_WINEPREFIX="$prefix" "$E2E_ROOT/scripts/with-display.sh" "$E2E_BUILD" -- \
+        bash "$script" "$E2E_BUILD" >"$E2E_OUT/run-$dpi.log" 2>&1
+    rc=$?
+    cat "$E2E_OUT/run-$dpi.log"
+    rm -rf "$prefix"
+    expect_eq "the run at $dpi DPI" 0 "$rc"
+}
+
+
 click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 
 # The record an installer appends its lines to (its Report macro):

@@ -42,3 +42,33 @@ check_pages() {
         expect_eq "$step: no clipped text" "" "$(clipped_controls "$step" "$depths")"
     done
 }
+
+# edge_ink STEP DEPTH_REGEX: the texts of statics at a matching depth whose
+# ink reaches the control's last column or last row on the screenshot: a
+# text cut mid-glyph. The control's top-right pixel is its background.
+edge_ink() {
+    local report="$E2E_OUT/walk/$1.txt" shot="$E2E_OUT/walk/$1.png"
+    awk -v depths="$2" 'NR > 2 && $1 > 0 && $1 ~ depths && $2 == "Static" && NF > 8 { print $4, $5, $6, $7, $3 }' \
+        "$report" | tr -d '\r' | while read -r l t r b id; do
+        local w=$((r - l)) h=$((b - t)) bg ink
+        [ "$w" -gt 1 ] && [ "$h" -gt 1 ] || continue
+        bg=$(convert "$shot" -crop "1x1+$((r - 1))+$t" -depth 8 txt:- | tail -1 | sed -E 's/.*\(([0-9]+),([0-9]+),([0-9]+).*/\1 \2 \3/')
+        ink=$( { convert "$shot" -crop "1x${h}+$((r - 1))+$t" -depth 8 txt:-; convert "$shot" -crop "${w}x1+$l+$((b - 1))" -depth 8 txt:-; } |
+            awk -F'[,:() ]+' -v bg="$bg" 'BEGIN { split(bg, c, " ") } /^[0-9]/ {
+                d = 0; for (i = 1; i <= 3; i++) { v = $(i + 2) - c[i]; if (v < 0) v = -v; if (v > d) d = v }
+                if (d > 80) n++ } END { print n + 0 }')
+        [ "$ink" -gt 0 ] && printf '%s(%s px) ' "$id" "$ink"
+    done
+}
+
+# walk_sample example|modernui NSI INSTALL_FOLDER: builds the sample, empties
+# its install folder (under the user's Temp), walks it (scripts/demo-walk.sh)
+# into $E2E_OUT/walk; sets exe, instdir and walk_rc (the installer's exit code).
+walk_sample() {
+    exe=$(build_installer "$2") || exit 1
+    instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\'"$3")"
+    rm -rf "$instdir"
+    "$E2E_ROOT/scripts/demo-walk.sh" "$E2E_OUT/walk" "$exe" "$1" >"$E2E_OUT/walk.log" 2>&1
+    walk_rc=$?
+    cat "$E2E_OUT/walk.log"
+}

@@ -30,6 +30,20 @@ static BOOL CALLBACK FindTop(HWND window, LPARAM) {
     return TRUE;
 }
 
+// Whether a line of the font fits a one-line text box.
+static int LineFits(HWND window) {
+    RECT client;
+    GetClientRect(window, &client);
+    HDC dc = GetDC(window);
+    HFONT font = (HFONT)SendMessageW(window, WM_GETFONT, 0, 0);
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    TEXTMETRICW metrics = {};
+    GetTextMetricsW(dc, &metrics);
+    if (old) SelectObject(dc, old);
+    ReleaseDC(window, dc);
+    return (GetWindowLongW(window, GWL_STYLE) & ES_MULTILINE) || metrics.tmHeight <= client.bottom;
+}
+
 // Whether the text, drawn as the control draws it, fits the client area.
 static int TextFits(HWND window, const WCHAR* text, const WCHAR* cls) {
     const WCHAR* c = text;
@@ -72,7 +86,9 @@ static void Report(HWND window, int depth) {
         GetClientRect(window, &r);
         MapWindowPoints(window, nullptr, (POINT*)&r, 2);
     }
-    int fits = wcscmp(cls, L"Static") && _wcsicmp(cls, L"Button") ? 1 : TextFits(window, text, cls);
+    int fits = !wcscmp(cls, L"Edit")                             ? LineFits(window)
+               : wcscmp(cls, L"Static") && _wcsicmp(cls, L"Button") ? 1
+                                                                    : TextFits(window, text, cls);
     char utf8[3072] = {0}, clsUtf8[128] = {0};
     WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8, sizeof(utf8), nullptr, nullptr);
     WideCharToMultiByte(CP_UTF8, 0, cls, -1, clsUtf8, sizeof(clsUtf8), nullptr, nullptr);
