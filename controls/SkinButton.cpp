@@ -184,13 +184,6 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         ReleaseCapture();
         if (Released()) return 0;
         return Repaint();
-    case WM_KEYUP:
-        if (wParam != VK_SPACE) return Forward(message, wParam, lParam);
-        return ForwardWatched(message, wParam, lParam);
-    case BM_CLICK:
-        return ForwardWatched(message, wParam, lParam);
-    case WM_GETDLGCODE:
-        return WatchForEnter(wParam, lParam);
     case WM_SETTEXT:
     case BM_SETSTYLE:
     case WM_UPDATEUISTATE:
@@ -200,6 +193,24 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         result = Forward(message, wParam, lParam);
         if (!Released()) Repaint();
         return result;
+    default:
+        // Keys, BM_CLICK and the click watch: as in high contrast.
+        return StockLookProc(message, wParam, lParam);
+    }
+}
+
+// In high contrast the button looks and works as the stock one, and its
+// click function still runs: the stock procedure with the click watched.
+LRESULT SkinButton::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_LBUTTONUP:
+    case BM_CLICK:
+        return ForwardWatched(message, wParam, lParam);
+    case WM_KEYUP:
+        if (wParam != VK_SPACE) return Forward(message, wParam, lParam);
+        return ForwardWatched(message, wParam, lParam);
+    case WM_GETDLGCODE:
+        return WatchForEnter(wParam, lParam);
     default:
         if (message == EndClickWatchMessage()) {
             EndEnterWatch();

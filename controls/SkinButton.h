@@ -14,6 +14,7 @@ public:
     explicit SkinButton(int autoDelete);
     ~SkinButton() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // Resource mode. 1 when the window was taken over; 0 (nothing attached)
     // when it is no window or the resource cannot be read.

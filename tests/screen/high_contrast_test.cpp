@@ -75,6 +75,8 @@ struct HighContrast : ::testing::Test {
         host.Call("SetBtnSkin", top, &extra);
         host.Call("InitProgress", top, &extra);
         host.Call("Link", top, &extra);
+        host.Args({HandleText(button), "12"});
+        host.Call("OnBtnClick", top, &extra);
         EXPECT_EQ(host.Depth(), 0u);
         // Sent after the skin took the bar: only the skin's copy has them.
         for (HWND b : {bar, stockBar}) {
@@ -172,6 +174,9 @@ TEST_F(HighContrast, SkinsStepAsideWhileItIsOnAndComeBackWhenItIsOff) {
     SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     SendMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
     EXPECT_EQ(g_clicks, 1);
+    // So does the button.
+    SendMessageA(button, BM_CLICK, 0, 0);
+    EXPECT_EQ(g_clicks, 2);
 
     Turn(false);
     ExpectSkinned("after");
