@@ -42,6 +42,8 @@ set(POMEREL_BOTH_BUILDS
   screen/dialog_captions_cp936_test
   screen/dialog_monitor_test
   screen/dialog_stack_test
+  screen/dialog_text_areas_cp936_test
+  screen/dialog_text_areas_test
   screen/gdiplus_startup_test
   screen/link_click_test
   screen/no_font_text_test

@@ -13,10 +13,10 @@ bool SkinLabel::Attach(HWND window) {
     return Subclass();
 }
 
-void SkinLabel::PaintText(HDC dc) {
+void SkinLabel::PaintText(HDC dc, int areaHeight) {
     COLORREF color = GetTextColor(dc);
     Gdiplus::ARGB argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
-    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true};
+    TextLayout layout = {0, (float)areaHeight, Gdiplus::StringAlignmentNear, false, true};
     DrawControlText(this, dc, 1024, true, layout, argb);
 }
 

@@ -11,6 +11,7 @@ public:
     // Registers, then subclasses; false, and nothing attached, when either
     // cannot be done. The dialogs pass only their own controls.
     bool Attach(HWND window);
-    // The text into any device context, in that context's text colour.
-    void PaintText(HDC dc);
+    // The text into any device context, in that context's text colour; its
+    // lines in the control's top `areaHeight` pixels when that is less.
+    void PaintText(HDC dc, int areaHeight = 0);
 };

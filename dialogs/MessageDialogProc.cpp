@@ -1,5 +1,6 @@
 // The one dialog procedure of every message dialog.
 #include "dialogs/MessageDialog.h"
+#include "dialogs/DialogIcon.h"
 #include "dialogs/DialogRegistry.h"
 
 static INT_PTR OnCommand(HWND window, int id) {
@@ -47,7 +48,10 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
-        if (MessageDialog* dialog = FindDialog(window)) dialog->DrawBackground(window, dc);
+        if (MessageDialog* dialog = FindDialog(window)) {
+            dialog->DrawBackground(window, dc);
+            DrawDialogIcons(window, dc);
+        }
         EndPaint(window, &ps);
         return 0;
     }
