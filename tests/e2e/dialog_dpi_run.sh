@@ -46,9 +46,16 @@ while read -r name icon iconRect; do
     expect_eq "$name: right button" "344 215 128 45" "$(line 1008 | cut -d' ' -f1-4)"
     expect_eq "$name: icon" "$iconRect" "$(line "$icon" | cut -d' ' -f1-4)"
     expect_eq "$name: the background image fills the body" $((190 * 85)) "$(uncovered "$name" "3 195 190 85")"
-    for id in 1003 1007 1008 "$icon"; do
+    for id in 1003 1007 1008; do
         expect_eq "$name: control $id fully covered" 0 "$(uncovered "$name" "$(line "$id")")"
     done
+    # The icon, stretched, without its light background: the art around its shape.
+    read -r _ _ iw ih _ <<<"$(line "$icon")"
+    around=$(uncovered "$name" "$(line "$icon")")
+    check "$name: the art shows around the icon ($around of $((iw * ih)) pixels)" \
+        eval 'at_least $((iw * ih / 10)) $around && at_least $around $((iw * ih * 7 / 10))'
+    expect_eq "$name: no light box around the icon" 0 \
+        "$(count_pixels "$shot" "$(on_dialog "$(line "$icon")")" 'r >= 235 && r <= 252 && g >= 238 && b >= 240')"
     expect_eq "$name: the left button has the focus" "1007 default=1007" "$(line focus)"
     xdotool key Return
 done <<'DIALOGS'
