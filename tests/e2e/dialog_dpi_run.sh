@@ -50,12 +50,12 @@ while read -r name icon iconRect; do
         expect_eq "$name: control $id fully covered" 0 "$(uncovered "$name" "$(line "$id")")"
     done
     # The icon, stretched, without its light background: the art around its shape.
-    read -r _ _ iw ih _ <<<"$(line "$icon")"
+    read -r ix iy iw ih _ <<<"$(line "$icon")"
     around=$(uncovered "$name" "$(line "$icon")")
     check "$name: the art shows around the icon ($around of $((iw * ih)) pixels)" \
         eval 'at_least $((iw * ih / 10)) $around && at_least $around $((iw * ih * 7 / 10))'
-    expect_eq "$name: no light box around the icon" 0 \
-        "$(count_pixels "$shot" "$(on_dialog "$(line "$icon")")" 'r >= 235 && r <= 252 && g >= 238 && b >= 240')"
+    expect_eq "$name: the art in the icon's top corners, no light box" "81 81" \
+        "$(uncovered "$name" "$ix $iy 9 9") $(uncovered "$name" "$((ix + iw - 9)) $iy 9 9")"
     expect_eq "$name: the left button has the focus" "1007 default=1007" "$(line focus)"
     xdotool key Return
 done <<'DIALOGS'
