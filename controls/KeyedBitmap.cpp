@@ -45,12 +45,13 @@ DWORD Unblend(DWORD pixel, DWORD key) {
     return out;
 }
 
+// The background goes on past the bitmap's edge: a shape that touches the
+// edge was smoothed towards it there too.
 bool BesideKey(const DWORD* pixels, int width, int height, int x, int y, DWORD key) {
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
             int nx = x + dx, ny = y + dy;
-            if (nx >= 0 && ny >= 0 && nx < width && ny < height && IsKey(pixels[ny * width + nx], key))
-                return true;
+            if (nx < 0 || ny < 0 || nx >= width || ny >= height || IsKey(pixels[ny * width + nx], key)) return true;
         }
     return false;
 }

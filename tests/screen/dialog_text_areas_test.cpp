@@ -157,7 +157,8 @@ TEST_F(DialogTextAreasTest, IconsShowTheArtAroundTheirShapeAndRepaintTheSame) {
                 for (int dy = -1; dy <= 1; ++dy)
                     for (int dx = -1; dx <= 1; ++dx) {
                         int nx = x + dx, ny = y + dy;
-                        if (nx >= 0 && ny >= 0 && nx < icon.width && ny < icon.height &&
+                        // The bitmap's background goes on past its edge.
+                        if (nx < 0 || ny < 0 || nx >= icon.width || ny >= icon.height ||
                             ColorDistance(icon.At(nx, ny), key) <= 2)
                             besideKey = true;
                     }
