@@ -1,4 +1,5 @@
 #include "controls/KeyedBitmap.h"
+#include <algorithm>
 #include <new>
 #include <gdiplus.h>
 
@@ -18,29 +19,24 @@ bool IsKey(DWORD pixel, DWORD key) {
     return true;
 }
 
-// How far a channel stands from the key's, towards black or white: 0 on
-// the key, 1 at the far end.
-float Reach(int value, int key) {
-    if (value < key) return (float)(key - value) / key;
-    if (value > key) return (float)(value - key) / (255 - key);
+// How far a channel stands from the key's, towards black or white, in
+// 255ths: 0 on the key, 255 at the far end.
+int Reach(int value, int key) {
+    if (value < key) return (key - value) * 255 / key;
+    if (value > key) return (value - key) * 255 / (255 - key);
     return 0;
 }
 
 // An edge pixel as the picture's colour over the key at some coverage: the
 // least coverage that explains it, and the colour it then had.
 DWORD Unblend(DWORD pixel, DWORD key) {
-    float alpha = 0;
+    int alpha = 0;
+    for (int shift = 0; shift < 24; shift += 8) alpha = std::max(alpha, Reach(Channel(pixel, shift), Channel(key, shift)));
+    if (!alpha) return Transparent;
+    DWORD out = (DWORD)alpha << 24;
     for (int shift = 0; shift < 24; shift += 8) {
-        float a = Reach(Channel(pixel, shift), Channel(key, shift));
-        if (a > alpha) alpha = a;
-    }
-    if (alpha <= 0) return Transparent;
-    DWORD out = (DWORD)(alpha * 255 + 0.5f) << 24;
-    for (int shift = 0; shift < 24; shift += 8) {
-        int k = Channel(key, shift);
-        float v = k + (Channel(pixel, shift) - k) / alpha;
-        int c = v < 0 ? 0 : v > 255 ? 255 : (int)(v + 0.5f);
-        out |= (DWORD)c << shift;
+        int k = Channel(key, shift), c = k + (Channel(pixel, shift) - k) * 255 / alpha;
+        out |= (DWORD)std::min(255, std::max(0, c)) << shift;
     }
     return out;
 }

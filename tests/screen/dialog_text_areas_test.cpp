@@ -74,7 +74,7 @@ struct IconBitmap {
     COLORREF At(int x, int y) const { return pixels[y * width + x]; }
 };
 
-IconBitmap LoadIcon(HMODULE dll, int id) {
+IconBitmap LoadIconBitmap(HMODULE dll, int id) {
     IconBitmap icon;
     HBITMAP bitmap = (HBITMAP)LoadImageA(dll, MAKEINTRESOURCEA(id), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION);
     BITMAP info;
@@ -122,7 +122,7 @@ TEST_F(DialogTextAreasTest, IconsShowTheArtAroundTheirShapeAndRepaintTheSame) {
     const IconCase cases[] = {{DialogKindCases[0], 1004, 103}, {DialogKindCases[2], 1009, 107}};
     for (const IconCase& c : cases) {
         SCOPED_TRACE(c.kind.exportName);
-        IconBitmap icon = LoadIcon(host.module, c.resource);
+        IconBitmap icon = LoadIconBitmap(host.module, c.resource);
         ASSERT_GT(icon.width, 0);
         COLORREF key = icon.At(0, 0);
         host.Args({art, "Title", "Message", "Detail"});

@@ -68,7 +68,7 @@ static bool StaticPart(int x, int y) {
     return (nearLeft || nearRight) && (nearTop || nearBottom);
 }
 
-int InkOutside(const DialogShot& shot, COLORREF background, const RECT& keep) {
+int InkOutside(const DialogShot& shot, COLORREF background, const RECT& keep, std::string* where) {
     int n = 0;
     RECT box = {335, 191, 0, 0};
     for (int y = 0; y < 191; ++y)
@@ -78,16 +78,9 @@ int InkOutside(const DialogShot& shot, COLORREF background, const RECT& keep) {
                 box = {std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
                        std::max<LONG>(box.bottom, y + 1)};
             }
-    if (n) ADD_FAILURE() << n << " pixels of ink in " << box.left << ", " << box.top << " - " << box.right << ", "
-                         << box.bottom << " (first: " << std::hex << shot.At(box.left, box.top) << ")";
-    return n;
-}
-
-int InkInside(const DialogShot& shot, COLORREF background, const RECT& area) {
-    int n = 0;
-    for (int y = area.top; y < area.bottom; ++y)
-        for (int x = area.left; x < area.right; ++x)
-            if (shot.At(x, y) != background) ++n;
+    if (where && n)
+        *where = "within " + std::to_string(box.left) + ", " + std::to_string(box.top) + " - " +
+                 std::to_string(box.right) + ", " + std::to_string(box.bottom);
     return n;
 }
 
@@ -162,7 +155,9 @@ void ExpectLongTextsInTheirAreas(PluginHost& host, const DialogKindCase& kind, c
         texts[1 + a.slot] = longTexts[a.slot];
         DialogShot alone = ShowDialog(host, kind, texts);
         std::string picture = InkPicture(alone, background, a.rect);
-        EXPECT_EQ(InkOutside(alone, background, a.rect), 0) << "ink outside the area\n" << picture;
+        std::string where;
+        EXPECT_EQ(InkOutside(alone, background, a.rect, &where), 0) << "ink outside the area " << where << "\n"
+                                                                     << picture;
         std::vector<std::pair<int, int>> bands = InkBands(alone, background, a.rect);
         ASSERT_EQ((int)bands.size(), a.lines) << picture;
         // Whole: the last line is as tall as a line and clear of the edge.
@@ -177,5 +172,6 @@ void ExpectLongTextsInTheirAreas(PluginHost& host, const DialogKindCase& kind, c
             }
         EXPECT_EQ(differ, 0) << "another text reaches the area\n" << InkPicture(all, background, a.rect);
     }
-    EXPECT_EQ(InkOutside(beyond, background, {0, 0, 0, 0}), 0) << "ink outside every text's area";
+    std::string where;
+    EXPECT_EQ(InkOutside(beyond, background, {0, 0, 0, 0}, &where), 0) << "ink outside every text's area " << where;
 }

@@ -38,9 +38,8 @@ DialogShot ShowDialog(PluginHost& host, const DialogKindCase& kind, const std::v
 
 // Pixels other than the background, outside the icon, the buttons, the
 // close box and the rounded edge, and outside `keep` (all of them with an
-// empty `keep`).
-int InkOutside(const DialogShot& shot, COLORREF background, const RECT& keep);
-int InkInside(const DialogShot& shot, COLORREF background, const RECT& area);
+// empty `keep`); where they lie, into `where`.
+int InkOutside(const DialogShot& shot, COLORREF background, const RECT& keep, std::string* where = nullptr);
 // Bands of rows with ink in the area, top and bottom row of each.
 std::vector<std::pair<int, int>> InkBands(const DialogShot& shot, COLORREF background, const RECT& area);
 // The rightmost three blobs of ink in the rows of the band are small dots
