@@ -9,9 +9,16 @@
 ;   ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\bg.jpg"      ; $0 = sucess | error
 ;   ${Pomerel_SetBtnSkin} $1 "$PLUGINSDIR\btn.png"
 ;   ${Pomerel_Link} $2 $3                                            ; $3 from GetFunctionAddress
+;   ${Pomerel_SetTransparent} $0 $5 "FFFFFF"                           ; $0 = sucess | error
+;   ${Pomerel_SetCheckSkin} $0 $6 "$PLUGINSDIR\check.png" "FFFFFF"     ; $0 = sucess | error
 ;   ${Pomerel_InitProgress} $4
 ;   ${Pomerel_SetProgressSkin} $4 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
 ;   ${Pomerel_SetDlgBtnText} Version "Yes" "No"                      ; for the rest of the run
+;   ${Pomerel_SetBtnTextColors} $1 FFFFFF FFE680 C0C0C0 808080 FFFFFF ; normal hover pressed disabled focused
+;   ${Pomerel_OnBtnClick} $1 $5                                      ; $5 from GetFunctionAddress
+;   ${Pomerel_SetLinkColors} $2 80C0FF B0E0FF 4080C0 707070          ; normal hover pressed disabled
+;   ${Pomerel_SetProgressTextColor} $4 none                          ; or a colour
+;   ${Pomerel_SetDlgTextColors} FFFFFF FFD080 E0E0E0                 ; title message detail, from here on
 ;   ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dlg.jpg" "Title" "Message"   ; $0 = OK | CANCEL
 ;   ${Pomerel_DllUnInitalize}
 
@@ -68,6 +75,32 @@
 !macroend
 !define Pomerel_Link "!insertmacro _Pomerel_Link"
 
+; A static text, check box or radio button drawn over what lies beneath it,
+; in the colour given as RRGGBB (also #RRGGBB or 0xRRGGBB).
+!macro _Pomerel_SetTransparent _out _hwnd _color
+    Push "${_POMEREL_MARK}"
+    Push `${_color}`
+    Push `${_hwnd}`
+    Pomerel::SetTransparent
+    Pop ${_out}
+    !insertmacro _Pomerel_DropToMark
+!macroend
+!define Pomerel_SetTransparent "!insertmacro _Pomerel_SetTransparent"
+
+; A check box or radio button whose mark is a frame of an image strip: frames
+; stacked top to bottom, four per check value (normal, hover, pressed,
+; disabled), unchecked then checked, then indeterminate for three-state boxes.
+!macro _Pomerel_SetCheckSkin _out _hwnd _image _color
+    Push "${_POMEREL_MARK}"
+    Push `${_color}`
+    Push `${_image}`
+    Push `${_hwnd}`
+    Pomerel::SetCheckSkin
+    Pop ${_out}
+    !insertmacro _Pomerel_DropToMark
+!macroend
+!define Pomerel_SetCheckSkin "!insertmacro _Pomerel_SetCheckSkin"
+
 !macro _Pomerel_InitProgress _hwnd
     Push "${_POMEREL_MARK}"
     Push `${_hwnd}`
@@ -122,5 +155,60 @@
     Pomerel::SetDlgBtnText
 !macroend
 !define Pomerel_SetDlgBtnText "!insertmacro _Pomerel_SetDlgBtnText"
+
+; Colours are RRGGBB in hex, as SetCtlColors takes them ("0x" or "#" before
+; them is fine); "none" draws no text; an empty value is the built-in colour.
+; These calls always take all their values.
+
+; An image button's caption, per state.
+!macro _Pomerel_SetBtnTextColors _hwnd _normal _hover _pressed _disabled _focused
+    Push `${_focused}`
+    Push `${_disabled}`
+    Push `${_pressed}`
+    Push `${_hover}`
+    Push `${_normal}`
+    Push `${_hwnd}`
+    Pomerel::SetBtnTextColors
+!macroend
+!define Pomerel_SetBtnTextColors "!insertmacro _Pomerel_SetBtnTextColors"
+
+; A link's text, per state; a focused link shows its normal colour.
+!macro _Pomerel_SetLinkColors _hwnd _normal _hover _pressed _disabled
+    Push `${_disabled}`
+    Push `${_pressed}`
+    Push `${_hover}`
+    Push `${_normal}`
+    Push `${_hwnd}`
+    Pomerel::SetLinkColors
+!macroend
+!define Pomerel_SetLinkColors "!insertmacro _Pomerel_SetLinkColors"
+
+; A painted bar's percentage; "none" shows no percentage.
+!macro _Pomerel_SetProgressTextColor _hwnd _color
+    Push `${_color}`
+    Push `${_hwnd}`
+    Pomerel::SetProgressTextColor
+!macroend
+!define Pomerel_SetProgressTextColor "!insertmacro _Pomerel_SetProgressTextColor"
+
+; The message dialogs' title, message and detail line, for the rest of the
+; run, over the dialog's picture.
+!macro _Pomerel_SetDlgTextColors _title _message _detail
+    Push `${_detail}`
+    Push `${_message}`
+    Push `${_title}`
+    Pomerel::SetDlgTextColors
+!macroend
+!define Pomerel_SetDlgTextColors "!insertmacro _Pomerel_SetDlgTextColors"
+
+; Runs a function (from GetFunctionAddress; 0 for none) at every click of an
+; image button: mouse, Space, Enter on the focused button, Alt+mnemonic or
+; BM_CLICK, on any page and on the main window.
+!macro _Pomerel_OnBtnClick _hwnd _function
+    Push `${_function}`
+    Push `${_hwnd}`
+    Pomerel::OnBtnClick
+!macroend
+!define Pomerel_OnBtnClick "!insertmacro _Pomerel_OnBtnClick"
 
 !endif

@@ -31,12 +31,17 @@ target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 
 # Black-box tests that also run against the Unicode build. One a line, in
 # order, so that branches adding tests merge cleanly.
 set(POMEREL_BOTH_BUILDS
+  dll/clear_exports_test
+  dll/colour_click_stack_test
   dll/dialog_button_text_stack_test
   dll/dialog_template_test
   dll/lifecycle_test
   dll/link_progress_stack_test
   dll/skin_exports_test
+  screen/button_click_function_test
   screen/button_mouse_test
+  screen/clear_controls_test
+  screen/colour_exports_test
   screen/destroyed_in_message_test
   screen/dialog_button_text_cp936_test
   screen/dialog_captions_cp936_test
@@ -57,6 +62,9 @@ set(POMEREL_BOTH_BUILDS
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
 set(POMEREL_POISON_BUILDS
+  dll/clear_exports_test
+  screen/button_click_function_test
+  screen/clear_controls_test
   screen/destroyed_in_message_test
   screen/forwarded_window_test
   screen/gdiplus_startup_test
@@ -111,6 +119,8 @@ pomerel_test_folder(screen FALSE TRUE)
 # Installers that exist to catch a use of freed memory run against the test
 # builds whose freed memory faults at once.
 set(POMEREL_E2E_POISON page_change_test)
+# And these against both kinds of build.
+set(POMEREL_E2E_ALSO_POISON checks_test)
 
 file(GLOB E2E_SCRIPTS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/e2e/*_test.sh)
 foreach(script ${E2E_SCRIPTS})
@@ -119,6 +129,9 @@ foreach(script ${E2E_SCRIPTS})
   set(flavours ansi unicode)
   if(name IN_LIST POMEREL_E2E_POISON)
     set(flavours ansi-poison unicode-poison)
+  endif()
+  if(name IN_LIST POMEREL_E2E_ALSO_POISON)
+    list(APPEND flavours ansi-poison unicode-poison)
   endif()
   foreach(flavour ${flavours})
     add_test(NAME e2e.${name}.${flavour} COMMAND bash ${script} ${CMAKE_BINARY_DIR})

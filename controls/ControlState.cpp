@@ -15,3 +15,11 @@ bool IsReleaseInside(HWND hwnd, LPARAM lParam) {
     POINT p = {(short)LOWORD(lParam), (short)HIWORD(lParam)};
     return PtInRect(&r, p);
 }
+
+StateLook StateIndex(unsigned s) {
+    if (s & StateDisabled) return LookDisabled;
+    if (s & StatePressed) return LookPressed;
+    if (s & StateHover) return LookHover;
+    if (s & StateFocused) return LookFocused;
+    return LookNormal;
+}

@@ -10,6 +10,11 @@ enum ControlState : unsigned {
     StateFocused = 0x10,
 };
 
+// The look a state word shows, by the first bit set in the order disabled,
+// pressed, hover, focused: the sprite's frame and the text colour's place.
+enum StateLook { LookNormal, LookHover, LookPressed, LookDisabled, LookFocused, LookCount };
+StateLook StateIndex(unsigned state);
+
 // The cursor is inside the window, edges included: the column right of the
 // window and the row below it count as inside.
 bool IsCursorInside(HWND hwnd);

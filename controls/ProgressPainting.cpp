@@ -162,7 +162,7 @@ void DrawPercentText(const SkinProgress& bar, HDC dc) {
     WCHAR text[32];
     FormatPercent(bar, text);
     TextLayout layout = {(float)w, (float)h, Gdiplus::StringAlignmentCenter, true, false};
-    DrawWindowText(dc, bar.hwnd, text, lstrlenW(text), layout, 0xFF000000);
+    DrawWindowText(dc, bar.hwnd, text, lstrlenW(text), layout, bar.percentColor);
 }
 
 void PaintDefaultLook(const SkinProgress& bar, HDC dc) {

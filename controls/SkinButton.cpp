@@ -1,6 +1,8 @@
 #include "controls/SkinButton.h"
 #include <commctrl.h>
+#include "controls/ClickNotice.h"
 #include "controls/ControlState.h"
+#include "core/ColorText.h"
 #include "core/ControlRegistry.h"
 #include "controls/WindowText.h"
 
@@ -9,11 +11,15 @@ using namespace Gdiplus::DllExports;
 const char* const SkinButton::TypeName = "Button";
 
 SkinButton::SkinButton(int autoDelete_)
-    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1) {
+    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1), extra(nullptr), clickFunction(0), watching(0), enterWatch(0), noticed(false) {
     typeName = TypeName;
 }
 
-SkinButton::~SkinButton() { delete image; }
+SkinButton::~SkinButton() {
+    // Gone before its posted end came.
+    if (enterWatch) UnwatchClicks(enterWatch);
+    delete image;
+}
 
 int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
     if (!IsWindow(window)) return 0;
@@ -44,12 +50,66 @@ int SkinButton::SetSkinFromResource(HWND window, int resourceId) {
     return HookWndProc() ? 1 : 0;
 }
 
-int ButtonFrame(unsigned s) {
-    if (s & StateDisabled) return 3;
-    if (s & StatePressed) return 2;
-    if (s & StateHover) return 1;
-    if (s & StateFocused) return 4;
-    return 0;
+int ButtonFrame(unsigned s) { return StateIndex(s); }
+
+void SkinButton::SetCaptionColors(const PluginChar* const texts[LookCount]) {
+    DWORD colors[LookCount];
+    for (int i = 0; i < LookCount; ++i) colors[i] = ColorOr(texts[i], 0xFFFFFFFF);
+    SetTextColors(colors);
+}
+
+void SkinButton::SetClickFunction(ExtraParameters* extra_, int function) {
+    extra = extra_;
+    clickFunction = function;
+}
+
+bool SkinButton::NoticeClick() {
+    if (!watching && !enterWatch) return false;
+    noticed = true;
+    return true;
+}
+
+void SkinButton::RunNoticed() {
+    if (!noticed) return;
+    noticed = false;
+    ExtraParameters* host = extra;
+    int function = clickFunction;
+    if (function && host && host->ExecuteCodeSegment) host->ExecuteCodeSegment(function - 1, nullptr);
+}
+
+LRESULT SkinButton::ForwardWatched(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!clickFunction) return Forward(message, wParam, lParam);
+    DWORD thread = GetCurrentThreadId();
+    ++watching;
+    WatchClicks();
+    LRESULT result = Forward(message, wParam, lParam);
+    UnwatchClicks(thread);
+    // The parent's handling of the click may have taken the button away,
+    // and its function with it.
+    if (Released()) return result;
+    --watching;
+    // The outermost forward of a click runs it (BM_CLICK forwards a release).
+    if (!watching) RunNoticed();
+    return result;
+}
+
+LRESULT SkinButton::WatchForEnter(WPARAM wParam, LPARAM lParam) {
+    LRESULT code = Forward(WM_GETDLGCODE, wParam, lParam);
+    const MSG* key = (const MSG*)lParam;
+    if (Released() || !clickFunction || enterWatch || !key || key->message != WM_KEYDOWN || key->wParam != VK_RETURN)
+        return code;
+    enterWatch = GetCurrentThreadId();
+    WatchClicks();
+    // Taken once the dialog manager is done with the key.
+    if (!PostMessageA(hwnd, EndClickWatchMessage(), 0, 0)) EndEnterWatch();
+    return code;
+}
+
+void SkinButton::EndEnterWatch() {
+    if (!enterWatch) return;
+    UnwatchClicks(enterWatch);
+    enterWatch = 0;
+    RunNoticed();
 }
 
 void SkinButton::Paint(HDC dc) {
@@ -93,7 +153,7 @@ void SkinButton::PaintStateImage(HDC dc, GpImage* sprite) {
 
 void SkinButton::PaintCaption(HDC dc) {
     TextLayout layout = {0, 0, Gdiplus::StringAlignmentCenter, true, false};
-    DrawControlText(this, dc, 256, false, layout, 0xFFFFFFFF);
+    DrawControlText(this, dc, 256, false, layout, TextColor());
 }
 
 bool SkinButton::IsCursorInside() const { return ::IsCursorInside(hwnd); }
@@ -119,10 +179,18 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // Alt+mnemonics click, a release outside does not, and a release
         // whose press was on another control does nothing. BN_CLICKED goes
         // out in here, and its handler may destroy the button.
-        Forward(message, wParam, lParam);
+        ForwardWatched(message, wParam, lParam);
+        if (Released()) return 0;
         ReleaseCapture();
         if (Released()) return 0;
         return Repaint();
+    case WM_KEYUP:
+        if (wParam != VK_SPACE) return Forward(message, wParam, lParam);
+        return ForwardWatched(message, wParam, lParam);
+    case BM_CLICK:
+        return ForwardWatched(message, wParam, lParam);
+    case WM_GETDLGCODE:
+        return WatchForEnter(wParam, lParam);
     case WM_SETTEXT:
     case BM_SETSTYLE:
     case WM_UPDATEUISTATE:
@@ -133,6 +201,10 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         if (!Released()) Repaint();
         return result;
     default:
+        if (message == EndClickWatchMessage()) {
+            EndEnterWatch();
+            return 0;
+        }
         return Forward(message, wParam, lParam);
     }
 }

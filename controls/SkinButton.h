@@ -1,9 +1,11 @@
-// A push button painted from a five-frame sprite, its caption centred in white.
+// A push button painted from a five-frame sprite, its caption centred in white
+// or the script's colours, running the script's function at every click.
 #pragma once
 #include "controls/StateSkin.h"
 #include "core/ImageFile.h"
 #include "core/ResourceImage.h"
 #include "core/OwnedText.h"
+#include "plugin/PluginApi.h"
 
 class SkinButton : public StateSkin {
 public:
@@ -22,6 +24,16 @@ public:
     // the old one kept, without memory for the path.
     bool SetImage(const PluginChar* path);
 
+    // The script's caption colours in the frames' order (an empty or
+    // unreadable one keeps white, "none" draws no caption). Shown at once.
+    void SetCaptionColors(const PluginChar* const texts[LookCount]);
+    // The script function (counted from 1; 0 for none) that every stock click
+    // of the button runs, through the host's services (controls/ClickNotice.h).
+    void SetClickFunction(ExtraParameters* extra, int function);
+    // The click hook saw a notice for this button: true when the button was
+    // watching for one.
+    bool NoticeClick();
+
     void Paint(HDC dc) override;
     void PaintStateImage(HDC dc, Gdiplus::GpImage* sprite);
     void PaintCaption(HDC dc);
@@ -30,6 +42,22 @@ public:
     OwnedText imagePath;
     ResourceImage* image;
     int useResourceImage;
+    ExtraParameters* extra;  // the host's, not owned
+    int clickFunction;
+
+private:
+    // Forwards a message that can make the stock button click, watching for
+    // its notice, and then runs the function for it. May release the button.
+    LRESULT ForwardWatched(UINT message, WPARAM wParam, LPARAM lParam);
+    // The dialog manager asks the focused button for its code before it
+    // clicks it for Enter: the watch runs until the posted end.
+    LRESULT WatchForEnter(WPARAM wParam, LPARAM lParam);
+    void EndEnterWatch();
+    // Runs the function once for a noticed click. May release the button.
+    void RunNoticed();
+    int watching;        // watches under way for this button
+    DWORD enterWatch;    // the thread of the Enter watch under way; 0 none
+    bool noticed;
 };
 
 // The frame a state word paints: disabled 3, pressed 2, hover 1, focused 4, else 0.

@@ -2,9 +2,10 @@
 #include "core/ControlRegistry.h"
 #include "controls/RepaintBeneath.h"
 #include "controls/WindowText.h"
+#include "core/ColorText.h"
 #include "core/WindowCalls.h"
 
-SkinLabel::SkinLabel(int autoDelete_) : SkinWindow(autoDelete_) { typeName = "Label"; }
+SkinLabel::SkinLabel(int autoDelete_) : SkinWindow(autoDelete_), color(0) { typeName = "Label"; }
 
 SkinLabel::~SkinLabel() {}
 
@@ -14,8 +15,7 @@ bool SkinLabel::Attach(HWND window) {
 }
 
 void SkinLabel::PaintText(HDC dc, int areaHeight) {
-    COLORREF color = GetTextColor(dc);
-    Gdiplus::ARGB argb = 0xFF000000u | (GetRValue(color) << 16) | (GetGValue(color) << 8) | GetBValue(color);
+    Gdiplus::ARGB argb = color ? color : ToArgb(GetTextColor(dc));
     TextLayout layout = {0, (float)areaHeight, Gdiplus::StringAlignmentNear, false, true};
     DrawControlText(this, dc, 1024, true, layout, argb);
 }

@@ -1,5 +1,5 @@
-// A static text drawn with GDI+ in the device context's text colour, wrapped,
-// over whatever is beneath it.
+// A static text drawn with GDI+ in the device context's text colour (or one
+// its owner sets), wrapped, over whatever is beneath it.
 #pragma once
 #include "core/SkinWindow.h"
 
@@ -11,7 +11,10 @@ public:
     // Registers, then subclasses; false, and nothing attached, when either
     // cannot be done. The dialogs pass only their own controls.
     bool Attach(HWND window);
-    // The text into any device context, in that context's text colour; its
-    // lines in the control's top `areaHeight` pixels when that is less.
+    // The text into any device context, in `color` or else that context's
+    // text colour; its lines in the control's top `areaHeight` pixels when
+    // that is less.
     void PaintText(HDC dc, int areaHeight = 0);
+
+    DWORD color;  // ARGB; 0: the device context's
 };

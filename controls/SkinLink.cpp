@@ -2,10 +2,17 @@
 #include "controls/ControlState.h"
 #include "controls/RepaintBeneath.h"
 #include "controls/WindowText.h"
+#include "core/ColorText.h"
 #include "core/ControlRegistry.h"
 
+const char* const SkinLink::TypeName = "Link";
+
+// In the order of StateLook: normal, hover, pressed, disabled, focused.
+static const DWORD g_linkColors[LookCount] = {0xFF367FBA, 0xFF57B4FF, 0xFF205783, 0xFFBDBDBD, 0xFF347FBA};
+
 SkinLink::SkinLink(int autoDelete_) : StateSkin(autoDelete_), extra(nullptr), clickFunction(0) {
-    typeName = "Link";
+    typeName = TypeName;
+    for (int i = 0; i < LookCount; ++i) textColors[i] = g_linkColors[i];
 }
 
 SkinLink::~SkinLink() {}
@@ -17,17 +24,20 @@ bool SkinLink::Attach(HWND window, ExtraParameters* extra_, int clickFunction_) 
     return HookWndProc();
 }
 
-Gdiplus::ARGB LinkColor(unsigned s) {
-    if (s & StateDisabled) return 0xFFBDBDBD;
-    if (s & StatePressed) return 0xFF205783;
-    if (s & StateHover) return 0xFF57B4FF;
-    if (s & StateFocused) return 0xFF347FBA;
-    return 0xFF367FBA;
+Gdiplus::ARGB LinkColor(unsigned s) { return g_linkColors[StateIndex(s)]; }
+
+void SkinLink::SetColors(const PluginChar* const texts[4]) {
+    DWORD colors[LookCount];
+    for (int i = 0; i < 4; ++i) colors[i] = ColorOr(texts[i], g_linkColors[i]);
+    // The built-in focused blue is the built-in normal one within a shade.
+    DWORD normal;
+    colors[LookFocused] = ParseColor(texts[LookNormal], &normal) ? normal : g_linkColors[LookFocused];
+    SetTextColors(colors);
 }
 
 void SkinLink::PaintText(HDC dc) {
     TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true};
-    DrawControlText(this, dc, 256, false, layout, LinkColor(state));
+    DrawControlText(this, dc, 256, false, layout, TextColor());
 }
 
 LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -42,7 +52,12 @@ LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     // Sends WM_CAPTURECHANGED at once.
     ReleaseCapture();
-    return Released() ? 0 : Repaint();
+    if (Released()) return 0;
+    // As a stock control after a release: hot while the cursor stays on it.
+    state &= ~StatePressed;
+    if (IsCursorInside(hwnd)) Hover();
+    else state &= ~StateHover;
+    return Repaint();
 }
 
 LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

@@ -7,6 +7,8 @@
 
 class SkinLink : public StateSkin {
 public:
+    static const char* const TypeName;
+
     explicit SkinLink(int autoDelete);
     ~SkinLink() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -15,6 +17,10 @@ public:
     bool Attach(HWND window, ExtraParameters* extra, int clickFunction);
     void PaintText(HDC dc);
     void Paint(HDC dc) override { PaintText(dc); }
+    // The script's colours, normal, hover, pressed, disabled (an empty or
+    // unreadable one keeps the built-in colour); focused shows the normal
+    // one given. Shown at once.
+    void SetColors(const PluginChar* const texts[4]);
 
     ExtraParameters* extra;  // the host's, not owned
     int clickFunction;       // counted from 1; 0 is none
@@ -23,5 +29,6 @@ private:
     LRESULT ButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
 };
 
-// The text colour of a state word: disabled, pressed, hover, focused, normal.
+// The built-in text colour of a state word: disabled, pressed, hover,
+// focused, normal.
 Gdiplus::ARGB LinkColor(unsigned state);

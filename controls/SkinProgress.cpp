@@ -4,9 +4,11 @@
 #include "controls/ProgressPainting.h"
 #include "core/ControlRegistry.h"
 
+const char* const SkinProgress::TypeName = "Progress";
+
 SkinProgress::SkinProgress(int autoDelete_)
-    : SkinWindow(autoDelete_), minimum(0), maximum(100), position(0), look(DefaultLook) {
-    typeName = "Progress";
+    : SkinWindow(autoDelete_), minimum(0), maximum(100), position(0), look(DefaultLook), percentColor(0xFF000000) {
+    typeName = TypeName;
 }
 
 SkinProgress::~SkinProgress() {}

@@ -9,6 +9,8 @@ enum ProgressLook { DefaultLook, ImageLook };
 
 class SkinProgress : public SkinWindow {
 public:
+    static const char* const TypeName;
+
     explicit SkinProgress(int autoDelete);
     ~SkinProgress() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
@@ -24,6 +26,7 @@ public:
     OwnedText backgroundFile;
     OwnedText fillFile;
     ProgressLook look;
+    DWORD percentColor;  // ARGB; no alpha: no percentage
 
 private:
     bool Attach(HWND window);

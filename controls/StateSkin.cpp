@@ -1,9 +1,26 @@
 #include "controls/StateSkin.h"
 #include <commctrl.h>
 #include "controls/ControlState.h"
+#include "controls/RepaintBeneath.h"
 #include "core/ControlRegistry.h"
 
-StateSkin::StateSkin(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal), pressedHere(false) {}
+StateSkin::StateSkin(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal), pressedHere(false) {
+    for (DWORD& color : textColors) color = 0xFFFFFFFF;
+}
+
+void StateSkin::SetTextColors(const DWORD colors[LookCount]) {
+    for (int i = 0; i < LookCount; ++i) textColors[i] = colors[i];
+    // Texts are drawn over what lies beneath: that first, then the new colour.
+    // The repaint may run other code; nothing of this object is read after it.
+    if (GetParent(hwnd)) RepaintBeneath(hwnd);
+    else InvalidateRect(hwnd, nullptr, FALSE);
+}
+
+void StateSkin::Hover() {
+    state |= StateHover;
+    TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, hwnd, 0};
+    _TrackMouseEvent(&track);
+}
 
 LRESULT StateSkin::Repaint() {
     HDC dc = GetDC(hwnd);
@@ -43,9 +60,7 @@ bool StateSkin::HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
             if (IsCursorInside(window)) state |= StatePressed;
             else state &= ~StatePressed;
         } else {
-            state |= StateHover;
-            TRACKMOUSEEVENT track = {sizeof(track), TME_LEAVE, window, 0};
-            _TrackMouseEvent(&track);
+            Hover();
         }
         break;
     case WM_LBUTTONDOWN:

@@ -6,6 +6,8 @@ using namespace Gdiplus::DllExports;
 
 void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const TextLayout& layout,
                     Gdiplus::ARGB color) {
+    // Nothing to draw in a colour without alpha ("none").
+    if (!(color >> 24)) return;
     WCHAR lines[1024 + 40];
     if (length < 0) length = lstrlenW(text);
     if (length > 1024) length = 1024;

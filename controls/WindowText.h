@@ -14,7 +14,8 @@ struct TextLayout {
     bool staticText;
 };
 
-// Makes and releases its graphics, font, format and brush. `length` -1 draws
+// Makes and releases its graphics, font, format and brush; draws nothing
+// in a colour whose alpha is 0. `length` -1 draws
 // up to the terminator. A single "&" marks the next character, underlined
 // while the window shows keyboard cues; "&&" draws one "&". Reads nothing
 // but its arguments after the window's font and UI state requests, which

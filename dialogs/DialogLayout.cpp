@@ -6,7 +6,7 @@
 #include "controls/SkinLabel.h"
 #include "core/WindowCalls.h"
 #include "dialogs/DialogIcon.h"
-#include "dialogs/DialogText.h"
+#include "dialogs/DialogLines.h"
 
 // The rectangle is the 96 DPI one; it grows with the screen's DPI.
 static HWND Place(HWND dialog, int id, int x, int y, int width, int height, BOOL repaint) {
@@ -61,14 +61,14 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
 
     HWND title = Place(window, IdTitle, 12, 12, 138, 24, TRUE);
     SetScriptText(title, dialog.titleText.c_str());
-    LayOutDialogText(title, 0);
+    LayOutDialogLines(title, 0);
     dialog.mainFont = CreateDialogFont(font, dialog.fontFace);
     SetFont(title, dialog.mainFont);
 
     HWND message = Place(window, IdMessage, 90, look.messageTop, 200, 24, TRUE);
     SetScriptText(message, dialog.messageText.c_str());
     // Its lines end where the detail line begins.
-    LayOutDialogText(message, look.detailLine ? DialogScale(DetailTop) - DialogScale(look.messageTop) : 0);
+    LayOutDialogLines(message, look.detailLine ? DialogScale(DetailTop) - DialogScale(look.messageTop) : 0);
     SetFont(message, dialog.mainFont);
 
     HWND detail = Place(window, IdDetail, 90, DetailTop, 200, 36, TRUE);

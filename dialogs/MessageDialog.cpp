@@ -1,7 +1,10 @@
 #include "dialogs/MessageDialog.h"
 #include <string.h>
+#include "controls/SkinLabel.h"
+#include "core/ColorText.h"
 #include "core/ImageDrawing.h"
 #include "core/WindowCalls.h"
+#include "dialogs/DialogColors.h"
 #include "dialogs/DialogRegistry.h"
 #include "plugin/Globals.h"
 
@@ -69,6 +72,10 @@ BOOL MessageDialog::OnInitDialog(HWND window) {
 void MessageDialog::DrawBackground(HWND window, HDC dc) {
     // Without border or caption the outer size is the client size.
     backgroundDrawn = DrawFileOverWindow(window, dc, backgroundFile.c_str());
+    // The detail line's label paints after this, in the colour that reads here.
+    SkinWindow* detail = FindSkin(GetDlgItem(window, IdDetail));
+    if (detail && detail->IsKind("Label"))
+        static_cast<SkinLabel*>(detail)->color = ToArgb(DialogTextColor(DetailColor, backgroundDrawn));
     if (backgroundDrawn) return;
     // Left unerased, the surface would keep whatever was on the screen.
     RECT client;

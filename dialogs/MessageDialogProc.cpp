@@ -1,5 +1,6 @@
 // The one dialog procedure of every message dialog.
 #include "dialogs/MessageDialog.h"
+#include "dialogs/DialogColors.h"
 #include "dialogs/DialogIcon.h"
 #include "dialogs/DialogRegistry.h"
 
@@ -33,11 +34,16 @@ static void ReleaseIconBitmaps(HWND window) {
 
 static INT_PTR OnColorStatic(HWND window, HDC dc, HWND control) {
     SetBkMode(dc, TRANSPARENT);
-    int id = GetDlgCtrlID(control);
-    // White is for the title on the picture; on the plain fill it is dark.
     MessageDialog* dialog = FindDialog(window);
-    COLORREF title = dialog && !dialog->backgroundDrawn ? RGB(0, 0, 0) : RGB(255, 255, 255);
-    SetTextColor(dc, id == IdTitle ? title : id == IdMessage ? RGB(255, 0, 0) : RGB(0, 0, 0));
+    bool overPicture = !dialog || dialog->backgroundDrawn;
+    // Any other static is black.
+    COLORREF color = RGB(0, 0, 0);
+    switch (GetDlgCtrlID(control)) {
+    case IdTitle: color = DialogTextColor(TitleColor, overPicture); break;
+    case IdMessage: color = DialogTextColor(MessageColor, overPicture); break;
+    case IdDetail: color = DialogTextColor(DetailColor, overPicture); break;
+    }
+    SetTextColor(dc, color);
     // No fill: the background image shows through.
     return (INT_PTR)GetStockObject(NULL_BRUSH);
 }

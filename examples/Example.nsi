@@ -1,9 +1,9 @@
 ; Pomerel sample: a custom-window installer. The window has no system caption
 ; or border: its image carries the title, the user drags it by any painted
 ; part, and its own minimise and close boxes are image buttons. The pages are
-; nsDialogs pages on painted backgrounds, with a link; the install page has the
-; painted bar; the four message dialogs ask the installer's questions, with
-; English captions.
+; nsDialogs pages on painted backgrounds, with a link, an image check box and
+; radio pair; the install page has the painted bar; the four message dialogs
+; ask the installer's questions, with English captions.
 ;
 ;   makensis Example.nsi                  (from the package's Examples\Pomerel)
 ;   makensis -DUNICODE_INSTALLER=false -DPLUGIN_FLAVOUR=x86-ansi Example.nsi
@@ -75,6 +75,8 @@ Function .onInit
     File "/oname=$PLUGINSDIR\fill.png" "${__FILEDIR__}\art\fill.png"
     File "/oname=$PLUGINSDIR\track.png" "${__FILEDIR__}\art\track.png"
     File "/oname=$PLUGINSDIR\dialog.jpg" "${__FILEDIR__}\art\dialog.jpg"
+    File "/oname=$PLUGINSDIR\check.png" "${__FILEDIR__}\art\check.png"
+    File "/oname=$PLUGINSDIR\radio.png" "${__FILEDIR__}\art\radio.png"
     StrCpy $linkClicks 0
 FunctionEnd
 
@@ -219,6 +221,17 @@ Function FolderCreate
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
     ${NSD_OnClick} $0 OnBrowse
     !insertmacro PageText 24 176 370 16 "Space required: 1 KB"
+    ; Drawn over the page from the art's frames, with its soft edges.
+    ${NSD_CreateCheckbox} 24 204 250 16 "Create a &desktop shortcut"
+    Pop $0
+    ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\check.png" ${TEXT_COLOUR}
+    ${NSD_CreateFirstRadioButton} 24 228 250 16 "&Typical setup"
+    Pop $0
+    ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\radio.png" ${TEXT_COLOUR}
+    ${NSD_Check} $0
+    ${NSD_CreateAdditionalRadioButton} 24 250 250 16 "&Full setup"
+    Pop $0
+    ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\radio.png" ${TEXT_COLOUR}
     nsDialogs::Show
 FunctionEnd
 

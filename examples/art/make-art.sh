@@ -8,6 +8,9 @@
 #   mui-background.jpg  ModernUI.nsi's main window, stretched to it
 #   track.png, fill.png  the painted install bar
 #   dialog.jpg   335 x 191  the message dialogs
+#   check.png, radio.png  14 x 112: eight 14 x 14 frames of the check box and
+#                radio buttons, with soft edges over the page: unchecked normal,
+#                hover, pressed, disabled, then the same checked
 # Frame order: normal, hover, pressed, disabled, focused.
 set -e
 cd "$(dirname "$0")"
@@ -77,3 +80,28 @@ convert -size 335x191 xc:"#fafdff" \
     \( -size 335x40 gradient:"#3b84d2"-"#1f5fae" \) -geometry +0+0 -composite \
     -fill none -stroke "#1f5fae" -draw "rectangle 0,0 334,190" \
     -strip -quality 92 dialog.jpg
+
+# Check box and radio buttons: drawn with transparency around them, so the
+# page shows through their soft edges.
+mark() {  # mark SHAPE FILL STROKE TICK OUT
+    convert -size 14x14 xc:none -fill "$2" -stroke "$3" -strokewidth 1 -draw "$1" \
+        ${4:+-fill none -stroke "$4" -strokewidth 2 -draw "$( [ "$1" = circle ] && echo 'circle 6.5,6.5 6.5,4' || echo 'polyline 3,7 6,10 11,3')"} "$5"
+}
+i=0
+for look in "#ffffff #2a6fc0" "#eaf3fc #3b84d2" "#cfe0f5 #174f8f" "#e4e8ec #9aa4ae"; do
+    set -- $look
+    ticks="#1f5fae"; [ $i -eq 3 ] && ticks="#9aa4ae"
+    for shape in box circle; do
+        draw="roundrectangle 0.5,0.5 12.5,12.5 3,3"; [ $shape = circle ] && draw="circle 6.5,6.5 6.5,0.5"
+        mark "$draw" "$1" "$2" "" "$t/$shape-off$i.png"
+        mark "$draw" "$1" "$2" "$ticks" "$t/$shape-on$i.png"
+        [ $shape = circle ] && convert -size 14x14 xc:none -fill "$1" -stroke "$2" -draw "$draw" \
+            -fill "$ticks" -stroke none -draw "circle 6.5,6.5 6.5,3.5" "$t/$shape-on$i.png"
+    done
+    i=$((i + 1))
+done
+for shape in box circle; do
+    out=check.png; [ $shape = circle ] && out=radio.png
+    convert "$t/$shape-off0.png" "$t/$shape-off1.png" "$t/$shape-off2.png" "$t/$shape-off3.png" \
+        "$t/$shape-on0.png" "$t/$shape-on1.png" "$t/$shape-on2.png" "$t/$shape-on3.png" -append -strip "PNG32:$out"
+done

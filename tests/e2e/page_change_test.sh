@@ -12,7 +12,6 @@ convert -size 90x30 "xc:rgb(200,0,0)" "xc:rgb(0,160,0)" "xc:rgb(0,0,180)" "xc:rg
     "xc:rgb(0,110,110)" -append -type TrueColor BMP3:"$sprite"
 exe=$(build_installer "$E2E_SRC/page_change_test.nsi" -DBACK_IMAGE="$(winepath_w "$back")" \
     -DSPRITE="$(winepath_w "$sprite")") || exit 1
-record="$E2E_OUT/record.txt"
 # The centre of the window reported as NAME, once it is reported.
 centre() {
     local i
@@ -23,31 +22,24 @@ centre() {
     done
     grep "^$1=" "$record" | tail -1 | cut -d= -f2 | tr -d '\r' | awk '{ printf "%d %d", ($1 + $3) / 2, ($2 + $4) / 2 }'
 }
-has() { grep -q "$1" "$record" 2>/dev/null; }
-alive() { kill -0 "$E2E_PID" 2>/dev/null; }
-wait_line() {
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do has "$1" && return 0; alive || break; sleep 0.1; done
-    has "$1"
-}
 
 cd "$E2E_OUT"
 xdotool mousemove 0 0
 start_program "$exe"
 wait_window "^Pomerel pages" 30 >/dev/null
 read -r x y <<<"$(centre link)"
-sleep 0.5
+shot_settled .settle 30
 xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
 check "the link's OnClick ran" wait_line "link clicked" 10
 
 read -r x y <<<"$(centre button)"
-sleep 0.5
+shot_settled .settle 30
 xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
 check "the button's OnClick ran" wait_line "button clicked" 10
 
 read -r x y <<<"$(centre page)"
 expect_eq "the page's background" sucess "$(grep '^background=' "$record" | cut -d= -f2 | tr -d '\r')"
-sleep 0.5
+shot_settled .settle 30
 # Held until the timer has left the page, moving now and then.
 xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.2 mousemove $((x + 10)) $((y + 5))
 for ((i = 0; i < 30; i++)); do

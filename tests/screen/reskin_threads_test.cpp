@@ -41,6 +41,15 @@ const Change kChanges[] = {
     {"InitProgress on a skinned bar", BarScene, ReleaseThenImageBar, ReleaseThenBar},
     {"Link on a linked window", LinkScene, {{"DllUnInitalize", {}}}, {{"Link", {"@", "1"}}, {"Link", {"@", "1"}}}},
     {"DllUnInitalize", ButtonScene, {{"SetBtnSkin", {"@", "spriteA.bmp"}}}, {{"DllUnInitalize", {}}}},
+    {"SetBtnTextColors again", ButtonScene,
+     {{"SetBtnSkin", {"@", "spriteA.bmp"}}, {"SetBtnTextColors", {"@", "FFFF00", "", "", "", ""}}},
+     {{"SetBtnTextColors", {"@", "00FFFF", "", "", "", ""}}}},
+    {"SetLinkColors again", LinkScene,
+     {{"DllUnInitalize", {}}, {"Link", {"@", "1"}}, {"SetLinkColors", {"@", "FF0000", "", "", ""}}},
+     {{"SetLinkColors", {"@", "00C000", "", "", ""}}}},
+    {"SetProgressTextColor again", BarScene,
+     {{"DllUnInitalize", {}}, {"InitProgress", {"@"}}, {"SetProgressTextColor", {"@", "FF0000"}}},
+     {{"SetProgressTextColor", {"@", "none"}}}},
 };
 
 // Counts the paints of one window and its children on this thread, sent

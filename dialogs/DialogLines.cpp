@@ -1,9 +1,9 @@
-#include "dialogs/DialogText.h"
+#include "dialogs/DialogLines.h"
 #include <new>
 
-DialogText::DialogText(int areaHeight_) : SkinLabel(1), areaHeight(areaHeight_) {}
+DialogLines::DialogLines(int areaHeight_) : SkinLabel(1), areaHeight(areaHeight_) {}
 
-LRESULT DialogText::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT DialogLines::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return SkinLabel::WindowProc(message, wParam, lParam);
     HWND window = hwnd;
     PAINTSTRUCT ps;
@@ -15,8 +15,8 @@ LRESULT DialogText::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     return 0;
 }
 
-void LayOutDialogText(HWND control, int areaHeight) {
-    DialogText* text = control ? new (std::nothrow) DialogText(areaHeight) : nullptr;
+void LayOutDialogLines(HWND control, int areaHeight) {
+    DialogLines* text = control ? new (std::nothrow) DialogLines(areaHeight) : nullptr;
     // Not taken over: nothing else would ever release it.
     if (text && !text->Attach(control)) delete text;
 }

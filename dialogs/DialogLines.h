@@ -4,11 +4,11 @@
 #pragma once
 #include "controls/SkinLabel.h"
 
-class DialogText : public SkinLabel {
+class DialogLines : public SkinLabel {
 public:
     // The lines are laid out in the control's top `areaHeight` pixels (all
     // of it when 0), so that none reaches a text below it.
-    explicit DialogText(int areaHeight);
+    explicit DialogLines(int areaHeight);
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
@@ -17,4 +17,4 @@ private:
 
 // Takes over a static of the dialog; it keeps its stock look when that
 // cannot be done.
-void LayOutDialogText(HWND control, int areaHeight);
+void LayOutDialogLines(HWND control, int areaHeight);

@@ -1,0 +1,24 @@
+// Colours as a script writes them, the way NSIS's SetCtlColors takes them.
+#pragma once
+#include <windows.h>
+#include "plugin/Stack.h"
+
+// An opaque ARGB colour from "RRGGBB" (1 to 6 hex digits, after an optional
+// "0x" or "#"), 0 (draws nothing) from "none" or "transparent", any case.
+// False for an empty or unreadable text: the caller keeps its built-in colour.
+bool ParseColor(const PluginChar* text, DWORD* argb);
+// The colour the text names, else `builtIn`.
+DWORD ColorOr(const PluginChar* text, DWORD builtIn);
+// A GDI COLORREF of an ARGB colour (the alpha is dropped).
+COLORREF ToColorRef(DWORD argb);
+// The opaque ARGB colour of a COLORREF.
+DWORD ToArgb(COLORREF color);
+
+// Up to five colour texts taken off the stack, in the order the script
+// writes them; a missing one is empty. A longer text is cut, and then
+// unreadable anyway.
+struct PoppedColors {
+    explicit PoppedColors(int count);
+    PluginChar buffers[5][32];
+    const PluginChar* texts[5];
+};
