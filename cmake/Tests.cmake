@@ -48,6 +48,8 @@ set(POMEREL_BOTH_BUILDS
   screen/dialog_captions_cp936_test
   screen/dialog_monitor_test
   screen/dialog_stack_test
+  screen/dialog_text_areas_cp936_test
+  screen/dialog_text_areas_test
   screen/forwarded_window_test
   screen/gdiplus_startup_test
   screen/high_contrast_test

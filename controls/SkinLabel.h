@@ -12,8 +12,9 @@ public:
     // cannot be done. The dialogs pass only their own controls.
     bool Attach(HWND window);
     // The text into any device context, in `color` or else that context's
-    // text colour.
-    void PaintText(HDC dc);
+    // text colour; its lines in the control's top `areaHeight` pixels when
+    // that is less.
+    void PaintText(HDC dc, int areaHeight = 0);
 
     DWORD color;  // ARGB; 0: the device context's
 };

@@ -93,6 +93,8 @@ void DrawControlText(const SkinWindow* control, HDC dc, int room, bool windowSiz
     if (windowSize) GetWindowRect(window, &r);
     else GetClientRect(window, &r);
     layout.width = (float)(r.right - r.left);
-    layout.height = (float)(r.bottom - r.top);
+    // A height in the layout keeps the lines above a text beneath.
+    float height = (float)(r.bottom - r.top);
+    if (!(layout.height > 0 && layout.height < height)) layout.height = height;
     DrawWindowText(dc, window, text, -1, layout, color);
 }

@@ -30,7 +30,7 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
 
 // A control's own text (at most room - 1 units, room <= 1024) drawn in the
 // layout at the size of its client area, or of its window with
-// `windowSize`. Draws nothing when the text request destroyed the window,
+// `windowSize`; a smaller height in the layout holds the lines instead. Draws nothing when the text request destroyed the window,
 // and touches nothing of the control after that request.
 void DrawControlText(const SkinWindow* control, HDC dc, int room, bool windowSize, TextLayout layout,
                      Gdiplus::ARGB color);

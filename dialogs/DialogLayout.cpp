@@ -5,6 +5,8 @@
 #include "controls/SkinButton.h"
 #include "controls/SkinLabel.h"
 #include "core/WindowCalls.h"
+#include "dialogs/DialogIcon.h"
+#include "dialogs/DialogLines.h"
 
 // The rectangle is the 96 DPI one; it grows with the screen's DPI.
 static HWND Place(HWND dialog, int id, int x, int y, int width, int height, BOOL repaint) {
@@ -12,6 +14,8 @@ static HWND Place(HWND dialog, int id, int x, int y, int width, int height, BOOL
     MoveWindow(control, DialogScale(x), DialogScale(y), DialogScale(width), DialogScale(height), repaint);
     return control;
 }
+
+const int DetailTop = 92;
 
 static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
     font.lfHeight = -DialogScale(12);
@@ -57,14 +61,17 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
 
     HWND title = Place(window, IdTitle, 12, 12, 138, 24, TRUE);
     SetScriptText(title, dialog.titleText.c_str());
+    LayOutDialogLines(title, 0);
     dialog.mainFont = CreateDialogFont(font, dialog.fontFace);
     SetFont(title, dialog.mainFont);
 
     HWND message = Place(window, IdMessage, 90, look.messageTop, 200, 24, TRUE);
     SetScriptText(message, dialog.messageText.c_str());
+    // Its lines end where the detail line begins.
+    LayOutDialogLines(message, look.detailLine ? DialogScale(DetailTop) - DialogScale(look.messageTop) : 0);
     SetFont(message, dialog.mainFont);
 
-    HWND detail = Place(window, IdDetail, 90, 92, 200, 36, TRUE);
+    HWND detail = Place(window, IdDetail, 90, DetailTop, 200, 36, TRUE);
     if (look.detailLine) {
         SetScriptText(detail, dialog.detailText.c_str());
         SkinLabel* label = detail ? new (std::nothrow) SkinLabel(1) : nullptr;
@@ -78,9 +85,11 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
 
     HWND warningIcon = Place(window, IdWarningIcon, 29, 69, 45, 40, TRUE);
     StretchIcon(warningIcon);
+    KeepIconForDialog(warningIcon);
     ShowWindow(warningIcon, look.warningIcon ? SW_SHOW : SW_HIDE);
     HWND errorIcon = Place(window, IdErrorIcon, 29, 69, 43, 45, TRUE);
     StretchIcon(errorIcon);
+    KeepIconForDialog(errorIcon);
     ShowWindow(errorIcon, look.warningIcon ? SW_HIDE : SW_SHOW);
 
     HWND minimise = Place(window, IdMinimise, 279, 14, 12, 10, FALSE);

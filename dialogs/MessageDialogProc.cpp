@@ -1,6 +1,7 @@
 // The one dialog procedure of every message dialog.
 #include "dialogs/MessageDialog.h"
 #include "dialogs/DialogColors.h"
+#include "dialogs/DialogIcon.h"
 #include "dialogs/DialogRegistry.h"
 #include "core/HighContrast.h"
 
@@ -60,7 +61,10 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
     case WM_PAINT: {
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(window, &ps);
-        if (MessageDialog* dialog = FindDialog(window)) dialog->DrawBackground(window, dc);
+        if (MessageDialog* dialog = FindDialog(window)) {
+            dialog->DrawBackground(window, dc);
+            DrawDialogIcons(window, dc);
+        }
         EndPaint(window, &ps);
         return 0;
     }

@@ -59,9 +59,16 @@ while read -r name icon x y w h; do
     expect_eq "$name: icon" "$iconRect" "$(line "$icon" | cut -d' ' -f1-4)"
     body="$(s 2) $(s 130) $(s 126) $(s 57)"
     expect_eq "$name: the background image fills the body" $(($(s 126) * $(s 57))) "$(uncovered "$name" "$body")"
-    for id in 1003 1007 1008 "$icon"; do
+    for id in 1003 1007 1008; do
         expect_eq "$name: control $id fully covered" 0 "$(uncovered "$name" "$(line "$id")")"
     done
+    # The icon, stretched, without its light background: the art around its shape.
+    read -r ix iy iw ih _ <<<"$(line "$icon")"
+    around=$(uncovered "$name" "$(line "$icon")")
+    check "$name: the art shows around the icon ($around of $((iw * ih)) pixels)" \
+        eval 'at_least $((iw * ih / 10)) $around && at_least $around $((iw * ih * 7 / 10))'
+    expect_eq "$name: the art in the icon's top corners, no light box" "81 81" \
+        "$(uncovered "$name" "$ix $iy 9 9") $(uncovered "$name" "$((ix + iw - 9)) $iy 9 9")"
     expect_eq "$name: the left button has the focus" "1007 default=1007" "$(line focus)"
     xdotool key Return
 done <<'DIALOGS'

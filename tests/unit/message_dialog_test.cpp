@@ -59,7 +59,7 @@ TEST_F(HiddenDialogs, ConstructionFillsTheFontFaceAndLeavesTheRestEmpty) {
     EXPECT_STREQ(dialog.detailText.c_str(), "");
 }
 
-TEST_F(HiddenDialogs, SetUpSkinsFiveControlsAndEverythingGoesWithTheWindow) {
+TEST_F(HiddenDialogs, SetUpSkinsNineControlsAndEverythingGoesWithTheWindow) {
     size_t controlsBefore = ControlRegistry.size(), dialogsBefore = DialogRegistry.size();
     std::vector<HWND> skinned;
     HFONT mainFont, detailFont;
@@ -74,9 +74,14 @@ TEST_F(HiddenDialogs, SetUpSkinsFiveControlsAndEverythingGoesWithTheWindow) {
         EXPECT_STREQ(TypeOf(window, 1006), "Label");
         EXPECT_STREQ(TypeOf(window, 1007), "Button");
         EXPECT_STREQ(TypeOf(window, 1008), "Button");
-        EXPECT_STREQ(TypeOf(window, 1005), "none");
-        EXPECT_EQ(ControlRegistry.size(), controlsBefore + 5);
-        for (int id : {1002, 1003, 1006, 1007, 1008}) skinned.push_back(GetDlgItem(window, id));
+        // The title and the message are laid out as the detail is; the
+        // dialog draws the icons.
+        EXPECT_STREQ(TypeOf(window, 1001), "Label");
+        EXPECT_STREQ(TypeOf(window, 1005), "Label");
+        EXPECT_STREQ(TypeOf(window, 1004), "Icon");
+        EXPECT_STREQ(TypeOf(window, 1009), "Icon");
+        EXPECT_EQ(ControlRegistry.size(), controlsBefore + 9);
+        for (int id = 1001; id <= 1009; ++id) skinned.push_back(GetDlgItem(window, id));
 
         mainFont = dialog.mainFont;
         detailFont = dialog.detailFont;
@@ -118,7 +123,7 @@ TEST_F(HiddenDialogs, TheWarningDialogGivesItsDetailLineNoLabel) {
     HWND window = Create(dialog);
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(TypeOf(window, 1006), "none");
-    EXPECT_EQ(ControlRegistry.size(), controlsBefore + 4);
+    EXPECT_EQ(ControlRegistry.size(), controlsBefore + 8);
     char text[32] = {0};
     GetDlgItemTextA(window, 1006, text, sizeof(text));
     EXPECT_STREQ(text, "Static");
