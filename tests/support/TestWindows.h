@@ -9,3 +9,17 @@ HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int 
                int id = 100);
 // The font MakeChild sets; owned by the test process for its whole life.
 HFONT TestFont();
+
+// While it lives, new common controls are comctl32 6's themed ones, as in an
+// installer built with `XPStyle on`.
+class ThemedControls {
+public:
+    ThemedControls();
+    ~ThemedControls();
+    ThemedControls(const ThemedControls&) = delete;
+    ThemedControls& operator=(const ThemedControls&) = delete;
+
+private:
+    HANDLE context;
+    ULONG_PTR cookie;
+};
