@@ -1,9 +1,8 @@
 // A push button painted from a five-frame sprite, its caption centred in white.
 #pragma once
 #include "controls/StateSkin.h"
-#include "core/ImageFile.h"
-#include "core/ResourceImage.h"
 #include "core/OwnedText.h"
+#include "core/Picture.h"
 
 class SkinButton : public StateSkin {
 public:
@@ -20,13 +19,17 @@ public:
     int SetSkinFromFile(HWND window, const PluginChar* path, bool attach);
 
     void Paint(HDC dc) override;
-    void PaintStateImage(HDC dc, Gdiplus::GpImage* sprite);
+    // The frame `state` chooses, over the whole client area.
+    void PaintStateImage(HDC dc);
     void PaintCaption(HDC dc);
     bool IsCursorInside() const;
 
     OwnedText imagePath;
-    ResourceImage* image;
+    // Resource mode's sprite; the image store keeps it decoded for the run.
+    int resourceId;
     int useResourceImage;
+    // The frames at the button's size, each made when it is first shown.
+    KeptPicture frames[5];
 };
 
 // The frame a state word paints: disabled 3, pressed 2, hover 1, focused 4, else 0.

@@ -48,7 +48,7 @@ BOOL MessageDialog::OnInitDialog(HWND window) {
 
 void MessageDialog::DrawBackground(HWND window, HDC dc) {
     // Without border or caption the outer size is the client size.
-    backgroundDrawn = DrawFileOverWindow(window, dc, backgroundFile.c_str());
+    backgroundDrawn = DrawFileOverWindow(window, dc, backgroundPicture, backgroundFile.c_str());
     if (backgroundDrawn) return;
     // Left unerased, the surface would keep whatever was on the screen.
     RECT client;
