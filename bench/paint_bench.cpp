@@ -99,13 +99,13 @@ int main() {
     };
     HWND exact = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 40, 85, 27);
     SkinButton* exactButton = new SkinButton(1);
-    exactButton->SetSkinFromFile(exact, sprite.c_str(), true);
+    exactButton->SetSkinFromFile(exact, sprite.c_str());
     Dib exactDib(85, 27);
     Compare("button paint, exact-size frame (vs bare load+frame+caption)", [&] { exactButton->Paint(exactDib.dc); },
             [&] { bare(exactDib.dc, 85, 27, false); }, 15, 100);
     HWND large = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 80, 120, 29);
     SkinButton* largeButton = new SkinButton(1);
-    largeButton->SetSkinFromFile(large, sprite.c_str(), true);
+    largeButton->SetSkinFromFile(large, sprite.c_str());
     Dib largeDib(120, 29);
     Compare("button paint, frame stretched to 120x29 (vs bare stretch)", [&] { largeButton->Paint(largeDib.dc); },
             [&] { bare(largeDib.dc, 120, 29, true); }, 15, 100);

@@ -28,17 +28,36 @@ target_compile_definitions(pomerel_test_support PUBLIC
   POMEREL_UNIX_BUILD_DIR="${CMAKE_BINARY_DIR}")
 target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 ole32 gdi32 user32 kernel32 psapi)
 
-# Black-box tests that also run against the Unicode build: the stack
-# accounting of every export, the dialogs, and the random input.
+# Black-box tests that also run against the Unicode build. One a line, in
+# order, so that branches adding tests merge cleanly.
 set(POMEREL_BOTH_BUILDS
-  dll/dialog_template_test dll/lifecycle_test dll/link_progress_stack_test dll/skin_exports_test
-  screen/dialog_stack_test screen/random_input_test screen/dialog_captions_cp936_test
-  screen/button_mouse_test screen/link_click_test screen/gdiplus_startup_test screen/out_of_memory_test
-  dll/dialog_button_text_stack_test screen/dialog_button_text_cp936_test)
+  dll/dialog_button_text_stack_test
+  dll/dialog_template_test
+  dll/lifecycle_test
+  dll/link_progress_stack_test
+  dll/skin_exports_test
+  screen/button_mouse_test
+  screen/destroyed_in_message_test
+  screen/dialog_button_text_cp936_test
+  screen/dialog_captions_cp936_test
+  screen/dialog_monitor_test
+  screen/dialog_stack_test
+  screen/gdiplus_startup_test
+  screen/link_click_test
+  screen/no_font_text_test
+  screen/out_of_memory_test
+  screen/progress_messages_test
+  screen/random_input_test
+)
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
-set(POMEREL_POISON_BUILDS screen/random_input_test)
+set(POMEREL_POISON_BUILDS
+  screen/destroyed_in_message_test
+  screen/gdiplus_startup_test
+  screen/progress_messages_test
+  screen/random_input_test
+)
 
 function(pomerel_test_folder folder link_core lock)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/${folder}/*_test.cpp)
@@ -112,9 +131,12 @@ foreach(src ${HELPER_SOURCES})
   target_link_libraries(helper_${name} PRIVATE version)
   set_target_properties(helper_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endforeach()
+# Started by installers under test: no console window over the installer.
+target_link_options(helper_wait_file PRIVATE -mwindows)
 
-# A DLL that real installers under test load to report their GDI count and heap.
-add_library(Probe SHARED tests/e2e/probe/Probe.cpp tests/e2e/probe/Probe.def
+# A DLL that real installers under test load to report their GDI count and
+# heap, and to watch the plug-in's GDI+ start-ups and shut-downs.
+add_library(Probe SHARED tests/e2e/probe/Probe.cpp tests/e2e/probe/GdiplusWatch.cpp tests/e2e/probe/Probe.def
   tests/support/GdiCount.cpp tests/support/HeapUsage.cpp)
 target_include_directories(Probe PRIVATE ${CMAKE_SOURCE_DIR}/tests)
 set_target_properties(Probe PROPERTIES PREFIX "" RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)

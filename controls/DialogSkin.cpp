@@ -18,6 +18,13 @@ bool DialogSkin::Attach(HWND window, const PluginChar* path) {
     return Subclass();
 }
 
+bool DialogSkin::SetImage(const PluginChar* path) {
+    if (!imagePath.Set(path)) return false;
+    // Transparent texts on it paint over what is beneath them.
+    RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
+    return true;
+}
+
 bool DialogSkin::DrawBackground(HWND window, HDC dc) {
     // The whole window, frame included: on a framed window the image runs
     // past the client area's right and bottom edges.
@@ -51,10 +58,9 @@ LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_LBUTTONDOWN: {
         // The system's move loop runs inside this call and dispatches
         // messages: a timer of the page may change the page meanwhile, and
-        // this window and object go with it.
-        HWND window = hwnd;
+        // this window goes with it.
         SendMessageA(g_hwndParent, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-        if (!StillAttached(window)) return 0;
+        if (Released()) return 0;
         return Forward(message, wParam, lParam);
     }
     default:

@@ -16,6 +16,9 @@ public:
     // Registers, then subclasses; false, and nothing attached, when either
     // cannot be done. The caller has checked that the window exists.
     bool Attach(HWND window, const PluginChar* path);
+    // A new image for an attached window, shown at once with everything on
+    // it. False, and the old one kept, without memory for the path.
+    bool SetImage(const PluginChar* path);
     // False, and nothing drawn, when the image cannot be loaded.
     bool DrawBackground(HWND window, HDC dc);
 

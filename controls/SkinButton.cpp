@@ -15,15 +15,22 @@ SkinButton::SkinButton(int autoDelete_)
 
 SkinButton::~SkinButton() {}
 
-int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path, bool attach) {
+int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
     if (!IsWindow(window)) return 0;
     // Without its file a skinned button would paint nothing but its caption.
     if (!imagePath.Set(path)) return 0;
     hwnd = window;
     useResourceImage = 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
-    if (attach) return HookWndProc() ? 1 : 0;
-    return 1;
+    return HookWndProc() ? 1 : 0;
+}
+
+bool SkinButton::SetImage(const PluginChar* path) {
+    if (!imagePath.Set(path)) return false;
+    useResourceImage = 0;
+    if (GetWindowLongA(hwnd, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
+    InvalidateRect(hwnd, nullptr, FALSE);
+    return true;
 }
 
 int SkinButton::SetSkinFromResource(HWND window, int id) {
@@ -107,16 +114,15 @@ bool SkinButton::IsCursorInside() const { return ::IsCursorInside(hwnd); }
 LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT result;
     if (HandleShared(message, wParam, lParam, &result)) return result;
-    HWND window = hwnd;
     switch (message) {
     case WM_SETFOCUS:
         Forward(message, wParam, lParam);
-        if (!StillAttached(window)) return 0;
+        if (Released()) return 0;
         state |= StateFocused;
         return Repaint();
     case BM_SETSTATE:
         Forward(message, wParam, lParam);
-        if (!StillAttached(window)) return 0;
+        if (Released()) return 0;
         if (wParam) state |= StatePressed;
         else state &= ~StatePressed;
         return Repaint();
@@ -128,7 +134,7 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // out in here, and its handler may destroy the button.
         Forward(message, wParam, lParam);
         ReleaseCapture();
-        if (!StillAttached(window)) return 0;
+        if (Released()) return 0;
         return Repaint();
     case WM_SETTEXT:
     case BM_SETSTYLE:
@@ -137,7 +143,7 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         // caption such as "Install", a new default button, keyboard cues
         // shown): paint ours again.
         result = Forward(message, wParam, lParam);
-        if (StillAttached(window)) Repaint();
+        if (!Released()) Repaint();
         return result;
     default:
         return Forward(message, wParam, lParam);

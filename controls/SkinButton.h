@@ -15,8 +15,11 @@ public:
     // Resource mode. 1 when the window was taken over; 0 (nothing attached)
     // when it is no window or the resource cannot be read.
     int SetSkinFromResource(HWND window, int resourceId);
-    // File mode. 1 when the window exists (and, with attach, was taken over).
-    int SetSkinFromFile(HWND window, const PluginChar* path, bool attach);
+    // File mode. 1 when the window was taken over.
+    int SetSkinFromFile(HWND window, const PluginChar* path);
+    // A new sprite file for an attached button, shown at once. False, and
+    // the old one kept, without memory for the path.
+    bool SetImage(const PluginChar* path);
 
     void Paint(HDC dc) override;
     // The frame `state` chooses, over the whole client area.

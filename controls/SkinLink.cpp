@@ -32,24 +32,17 @@ void SkinLink::PaintText(HDC dc) {
 
 LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
     // A click is a press on this link and a release at a point inside it.
-    HWND window = hwnd;
-    bool click = pressedHere && IsReleaseInside(window, lParam), gone = false;
+    bool click = pressedHere && IsReleaseInside(hwnd, lParam);
     pressedHere = false;
     if (click) {
         // The script, and the release the static gets after it, may destroy
-        // the window (a page change) and this object with it: then nothing
-        // of it may be touched.
-        if (extra && extra->ExecuteCodeSegment && clickFunction) {
-            extra->ExecuteCodeSegment(clickFunction - 1, nullptr);
-            gone = !StillAttached(window);
-        }
-        if (!gone) {
-            Forward(message, wParam, lParam);
-            gone = !StillAttached(window);
-        }
+        // the window (a page change).
+        if (extra && extra->ExecuteCodeSegment && clickFunction) extra->ExecuteCodeSegment(clickFunction - 1, nullptr);
+        Forward(message, wParam, lParam);
     }
+    // Sends WM_CAPTURECHANGED at once.
     ReleaseCapture();
-    return gone ? 0 : Repaint();
+    return Released() ? 0 : Repaint();
 }
 
 LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {

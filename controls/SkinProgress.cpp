@@ -1,3 +1,4 @@
+#include <new>
 #include "controls/SkinProgress.h"
 #include <commctrl.h>
 #include "controls/ProgressPainting.h"
@@ -30,9 +31,45 @@ bool SkinProgress::AttachImages(HWND window, const PluginChar* background, const
     return Attach(window);
 }
 
+// The stock control keeps range and position and answers every progress
+// message; the paint shows what it holds.
+bool SkinProgress::ReadStockState() {
+    // A window that answers no range keeps the one painted so far.
+    PBRANGE range = {minimum, maximum};
+    Forward(PBM_GETRANGE, TRUE, (LPARAM)&range);
+    if (Released()) return false;
+    LRESULT stockPosition = Forward(PBM_GETPOS, 0, 0);
+    if (Released()) return false;
+    minimum = range.iLow;
+    maximum = range.iHigh;
+    position = (int)stockPosition;
+    return true;
+}
+
+// The messages that move the stock control's range or position. A stock bar
+// need invalidate no more than the span between the old and the new fill
+// (nothing when the value stays) and may repaint inside the message; the
+// centred text needs the whole bar, so the whole bar is invalidated first and
+// that one repaint paints all of it.
+static bool MovesTheBar(UINT message) {
+    switch (message) {
+    case PBM_SETRANGE:
+    case PBM_SETPOS:
+    case PBM_DELTAPOS:
+    case PBM_STEPIT:
+    case PBM_SETRANGE32:
+        return true;
+    default:
+        return false;
+    }
+}
+
 LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
+        if (!ReadStockState()) return 0;
+        // The paint asks the window for its text and font, which may destroy
+        // it: the object stays until this call returns (UIWndProc).
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
         if (dc) {
@@ -44,19 +81,18 @@ LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
         return 1;
-    case PBM_SETPOS: {
-        int previous = position;
-        position = (int)wParam;
-        InvalidateRect(hwnd, nullptr, FALSE);
-        return (LRESULT)previous;
-    }
-    case PBM_SETRANGE32: {
-        LRESULT previous = MAKELRESULT(LOWORD(minimum), LOWORD(maximum));
-        minimum = (int)wParam;
-        maximum = (int)lParam;
-        return previous;
-    }
     default:
+        if (MovesTheBar(message)) InvalidateRect(hwnd, nullptr, FALSE);
         return Forward(message, wParam, lParam);
     }
+}
+
+void SkinProgressBar(void* context) {
+    ProgressJob& job = *(ProgressJob*)context;
+    if (FindSkin(job.window)) return;
+    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
+    if (!bar) return;
+    bool attached = job.fill ? bar->AttachImages(job.window, job.background, job.fill) : bar->AttachDefault(job.window);
+    // An object whose window could not be taken over belongs to nobody.
+    if (!attached) delete bar;
 }

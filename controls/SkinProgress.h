@@ -1,5 +1,6 @@
-// A progress bar painted by the plug-in from its own copy of range and
-// position, in the built-in gradient look or from two image files.
+// A progress bar painted by the plug-in, in the built-in gradient look or from
+// two image files. The stock control underneath keeps range and position and
+// answers every progress message; each paint reads them from it first.
 #pragma once
 #include "core/SkinWindow.h"
 #include "core/OwnedText.h"
@@ -17,6 +18,7 @@ public:
     bool AttachDefault(HWND window);
     bool AttachImages(HWND window, const PluginChar* backgroundFile, const PluginChar* fillFile);
 
+    // The stock control's range and position, as last painted.
     int minimum;
     int maximum;
     int position;
@@ -30,4 +32,16 @@ public:
 
 private:
     bool Attach(HWND window);
+    // False when the window went with the object meanwhile.
+    bool ReadStockState();
 };
+
+// What InitProgress and SetProgressSkin ask for: no paths for the default look.
+struct ProgressJob {
+    HWND window;
+    const PluginChar* background;
+    const PluginChar* fill;
+};
+// Skins a bar that has no skin; one skinned already keeps its look. Run
+// through RunSkinWork (core/WindowThread.h).
+void SkinProgressBar(void* job);

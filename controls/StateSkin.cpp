@@ -6,13 +6,10 @@
 StateSkin::StateSkin(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal), pressedHere(false) {}
 
 LRESULT StateSkin::Repaint() {
-    // Paint may end in a destroyed window (its text or font request runs
-    // other code): nothing of the object is read after it.
-    HWND window = hwnd;
-    HDC dc = GetDC(window);
+    HDC dc = GetDC(hwnd);
     if (dc) {
         Paint(dc);
-        ReleaseDC(window, dc);
+        ReleaseDC(hwnd, dc);
     }
     return 0;
 }
@@ -23,7 +20,7 @@ bool StateSkin::HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     switch (message) {
     case WM_KILLFOCUS:
         Forward(message, wParam, lParam);
-        if (!StillAttached(window)) return true;
+        if (Released()) return true;
         state &= ~StateFocused;
         break;
     case WM_ENABLE:
@@ -54,13 +51,13 @@ bool StateSkin::HandleShared(UINT message, WPARAM wParam, LPARAM lParam, LRESULT
     case WM_LBUTTONDOWN:
         SetCapture(window);
         SetFocus(window);
-        if (!StillAttached(window)) return true;
+        if (Released()) return true;
         state |= StatePressed;
         pressedHere = true;
         // A static with SS_NOTIFY sends STN_CLICKED in here, and a click
         // handler may change the page.
         Forward(message, wParam, lParam);
-        if (!StillAttached(window)) return true;
+        if (Released()) return true;
         break;
     case WM_MOUSELEAVE:
         state &= ~(StateHover | StatePressed);

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 
-// The window's own font (WM_GETFONT); without one, the system's message font,
-// as a stock control draws with the system font then. Null when GDI+ takes
-// neither.
+// The window's own font (WM_GETFONT), else the one in the device context, as
+// a stock control draws; the system's message font where GDI+ refuses that
+// one (a raster font). Null when GDI+ takes none.
 Gdiplus::GpFont* CreateWindowFont(HDC dc, HWND hwnd);

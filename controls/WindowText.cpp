@@ -56,7 +56,7 @@ void DrawControlText(const SkinWindow* control, HDC dc, int room, bool windowSiz
     WCHAR text[1024] = {0};
     GetWindowTextW(window, text, room);
     // The text request runs whatever procedure the window has: it may be gone.
-    if (!control->StillAttached(window)) return;
+    if (control->Released()) return;
     RECT r;
     if (windowSize) GetWindowRect(window, &r);
     else GetClientRect(window, &r);

@@ -1,5 +1,8 @@
-// Every skinned window's object, keyed by window handle. Safe from any thread:
-// each operation takes RegistryLock for itself alone.
+// Every skinned window's object, keyed by the window's full handle
+// (core/WindowHandle.h): every operation takes a handle in any form the
+// system takes for the window. Safe from any thread: each operation takes
+// RegistryLock for itself alone. The entries are shared; the objects are not
+// (core/WindowThread.h).
 #pragma once
 #include <windows.h>
 #include <map>

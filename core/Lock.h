@@ -24,7 +24,9 @@ private:
     Lock& lock;
 };
 
-// Both registries': exports on the install thread change them while the
-// window thread looks up every message. Never held while a window procedure
-// or a script function runs.
+// Both registries' and the tables they share: exports on the install thread
+// change them while the window thread looks up every message. A lock guards
+// a map or a table, never a skin object: objects keep the thread rule of
+// core/WindowThread.h. Never held while a window procedure or a script
+// function runs, nor across anything that can send a message.
 extern Lock RegistryLock;

@@ -3,27 +3,27 @@
 #include "core/ControlRegistry.h"
 #include "core/SkinWindow.h"
 #include "core/WindowCalls.h"
+#include "core/WindowThread.h"
+
+const char* const ForwardTag = "Forward";
 
 namespace {
 
-// The type tag of what is left of a skin whose window someone subclassed
-// again: that procedure hands its messages to UIWndProc, and a bare
-// SkinWindow passes them on to the procedure the window had before the skin.
-// It is deleted with its window.
-const char* const ForwardTag = "Forward";
+struct Release {
+    HWND hwnd;
+    SkinWindow* object;  // the one the walk met: a newer one is left alone
+};
 
-}  // namespace
-
-UINT g_releaseMessage = 0;
-
-void ReleaseSkinWindow(HWND hwnd, SkinWindow* object) {
-    if (!object || !IsWindow(hwnd)) {
-        if (RemoveSkinWindow(hwnd, object)) delete object;
-        return;
-    }
-    if (HasSkinProcedure(hwnd)) {
-        SetWindowProcedure(hwnd, object->prevWndProc);
-        if (RemoveSkinWindow(hwnd, object)) delete object;
+// On the window's thread.
+void ReleaseOne(void* context) {
+    Release& release = *(Release*)context;
+    HWND hwnd = release.hwnd;
+    SkinWindow* object = release.object;
+    SkinWindow* held;
+    if (!LookUpSkinWindow(hwnd, &held) || held != object) return;
+    if (!object || !IsWindow(hwnd) || HasSkinProcedure(hwnd)) {
+        if (object && IsWindow(hwnd)) SetWindowProcedure(hwnd, object->prevWndProc);
+        if (RemoveSkinWindow(hwnd, object) && object) RetireSkinWindow(object, true);
         return;
     }
     if (object->IsKind(ForwardTag)) return;
@@ -37,25 +37,20 @@ void ReleaseSkinWindow(HWND hwnd, SkinWindow* object) {
         delete pass;
         return;
     }
-    delete object;
+    RetireSkinWindow(object, true);
 }
 
+}  // namespace
+
 void ReleaseSkinWindows() {
-    if (!g_releaseMessage) g_releaseMessage = RegisterWindowMessageA("PomerelReleaseSkin");
-    HWND hwnd;
-    SkinWindow* object;
+    Release release;
     // From the smallest handle up; the lock is held for each step of the walk
     // only, never while a window is released.
-    for (UINT_PTR from = 0; NextSkinWindow(from, &hwnd, &object); from = (UINT_PTR)hwnd + 1) {
-        DWORD owner = GetWindowThreadProcessId(hwnd, nullptr);  // 0 for a window that is gone
-        if (owner && owner != GetCurrentThreadId()) {
-            // The window thread pumps sent messages whenever it waits, as the
-            // installer's own calls from its install thread rely on.
-            DWORD_PTR answer;
-            SendMessageTimeoutA(hwnd, g_releaseMessage, 0, (LPARAM)object, SMTO_NORMAL, 5000, &answer);
-        } else {
-            ReleaseSkinWindow(hwnd, object);
-        }
-        if ((UINT_PTR)hwnd == ~(UINT_PTR)0) break;
+    for (UINT_PTR from = 0; NextSkinWindow(from, &release.hwnd, &release.object);
+         from = (UINT_PTR)release.hwnd + 1) {
+        // A window that is gone has no thread: its entry goes from here.
+        if (!RunOnWindowThread(release.hwnd, ReleaseOne, &release) && !IsWindow(release.hwnd))
+            ReleaseOne(&release);
+        if ((UINT_PTR)release.hwnd == ~(UINT_PTR)0) break;
     }
 }

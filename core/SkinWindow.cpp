@@ -2,10 +2,13 @@
 #include <string.h>
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
+#include "core/SkinRelease.h"
 #include "core/WindowCalls.h"
+#include "core/WindowHandle.h"
 
 SkinWindow::SkinWindow(int autoDelete_)
-    : hwnd(nullptr), prevWndProc(nullptr), autoDelete(autoDelete_), typeName("") {}
+    : hwnd(nullptr), prevWndProc(nullptr), autoDelete(autoDelete_), typeName(""), depth(0), released(false),
+      destroyWhenOut(false) {}
 
 SkinWindow::~SkinWindow() {
     hwnd = nullptr;
@@ -14,15 +17,19 @@ SkinWindow::~SkinWindow() {
 
 bool SkinWindow::IsKind(const char* tag) const { return strcmp(typeName, tag) == 0; }
 
-// Reads nothing of the object itself: `this` may be freed, and is only compared.
-bool SkinWindow::StillAttached(HWND window) const { return IsWindow(window) && FindSkinWindow(window) == this; }
-
 // Every class replaces it; a bare SkinWindow is what DllUnInitalize leaves
 // for a window subclassed again by someone else, and only passes messages on.
 LRESULT SkinWindow::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) { return Forward(message, wParam, lParam); }
 
 LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (released) return 0;
     return CallPreviousProcedure(prevWndProc, hwnd, message, wParam, lParam);
+}
+
+void RetireSkinWindow(SkinWindow* object, bool destroy) {
+    object->released = true;
+    object->destroyWhenOut = destroy;
+    if (destroy && object->depth == 0) delete object;
 }
 
 bool HasSkinProcedure(HWND hwnd) { return (WNDPROC)GetWindowProcedure(hwnd) == UIWndProc; }
@@ -37,8 +44,25 @@ bool SkinWindow::HookWndProc() {
 }
 
 bool SkinWindow::Subclass() {
-    // Ours already under another handle value (or with an entry): a second
-    // attach would make UIWndProc its own previous procedure.
+    hwnd = FullWindowHandle(hwnd);
+    SkinWindow* held;
+    if (LookUpSkinWindow(hwnd, &held)) {
+        // Left by DllUnInitalize under a procedure subclassed after ours: that
+        // one still hands its messages to UIWndProc, so this object takes the
+        // entry's place and its way on. Only on the window's thread, which the
+        // exports see to (core/WindowThread.h).
+        if (!held || !held->IsKind(ForwardTag) || GetWindowThreadProcessId(hwnd, nullptr) != GetCurrentThreadId())
+            return false;
+        prevWndProc = held->prevWndProc;
+        if (!RegisterSkinWindow(hwnd, this)) {
+            prevWndProc = nullptr;
+            return false;
+        }
+        RetireSkinWindow(held, true);
+        return true;
+    }
+    // Ours already under another handle value: a second attach would make
+    // UIWndProc its own previous procedure.
     if (HasSkinProcedure(hwnd) || !AddSkinWindow(hwnd, this)) return false;
     // Known before the swap: the window's own thread may forward through it
     // the moment UIWndProc is in place.
@@ -53,4 +77,9 @@ bool SkinWindow::Subclass() {
     // in place, the window's thread may destroy the window and this object.
     if (previous != prevWndProc) prevWndProc = previous;
     return true;
+}
+
+SkinWindow* FindSkin(HWND window) {
+    SkinWindow* held = FindSkinWindow(window);
+    return held && !held->IsKind(ForwardTag) ? held : nullptr;
 }

@@ -1,27 +1,16 @@
-// The one window procedure of every skinned window.
+// The one window procedure of every skinned window, and the one place where
+// an object's life ends: it counts the object's WindowProc calls under way,
+// and an object whose window is destroyed (or whose skin is given back)
+// inside one of them is deleted only when the outermost returns.
 #include "core/SkinWindow.h"
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
-#include "core/SkinRelease.h"
 #include "core/WindowCalls.h"
-
-// The system names a window by its full handle; a script may have skinned it
-// by another value the system takes for it: its low word, alone or with the
-// upper word all ones. The entry is then under that value.
-static bool FindEntry(HWND* hwnd, SkinWindow** object) {
-    UINT_PTR low = LOWORD(*hwnd);
-    HWND forms[3] = {*hwnd, (HWND)(0xFFFF0000u | low), (HWND)low};
-    for (HWND form : forms)
-        if (LookUpSkinWindow(form, object)) {
-            *hwnd = form;
-            return true;
-        }
-    return false;
-}
+#include "core/WindowThread.h"
 
 LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     SkinWindow* object;
-    if (!FindEntry(&hwnd, &object)) {
+    if (!LookUpSkinWindow(hwnd, &object)) {
         if (!IsWindow(hwnd)) return 0;
         char text[128] = {0};
         // "UIWndProc没有找到%d窗口\n" in code page 936
@@ -34,12 +23,15 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     if (!object) return 0;
     if (message == WM_NCDESTROY) {
         WNDPROC previous = object->prevWndProc;
-        if (RemoveSkinWindow(hwnd, object) && object->autoDelete) delete object;
+        if (RemoveSkinWindow(hwnd, object)) RetireSkinWindow(object, object->autoDelete != 0);
         return CallPreviousProcedure(previous, hwnd, message, wParam, lParam);
     }
-    if (message == g_releaseMessage && message) {
-        if ((SkinWindow*)lParam == object) ReleaseSkinWindow(hwnd, object);
+    if (IsWindowWorkMessage(message)) {
+        RunWindowWork(lParam);
         return 0;
     }
-    return object->WindowProc(message, wParam, lParam);
+    ++object->depth;
+    LRESULT result = object->WindowProc(message, wParam, lParam);
+    if (--object->depth == 0 && object->released && object->destroyWhenOut) delete object;
+    return result;
 }

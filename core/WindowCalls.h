@@ -16,6 +16,8 @@ typedef LOGFONTW WindowLogFont;
 #define GetWindowLogFont GetObjectW
 #define CreateWindowLogFont CreateFontIndirectW
 #define GdipCreateFontFromWindowLogFont GdipCreateFontFromLogfontW
+typedef NONCLIENTMETRICSW WindowMetrics;
+#define GetSystemParameter SystemParametersInfoW
 #else
 #define SetWindowProcedure(window, procedure) SetWindowLongA(window, GWL_WNDPROC, (LONG)(procedure))
 #define GetWindowProcedure(window) GetWindowLongA(window, GWL_WNDPROC)
@@ -26,6 +28,8 @@ typedef LOGFONTA WindowLogFont;
 #define GetWindowLogFont GetObjectA
 #define CreateWindowLogFont CreateFontIndirectA
 #define GdipCreateFontFromWindowLogFont GdipCreateFontFromLogfontA
+typedef NONCLIENTMETRICSA WindowMetrics;
+#define GetSystemParameter SystemParametersInfoA
 #endif
 
 // A title or message from the script, as it came off the stack.

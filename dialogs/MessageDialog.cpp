@@ -30,15 +30,35 @@ int DialogScale(int pixels) {
     return dpi > 96 ? MulDiv(pixels, dpi, 96) : pixels;
 }
 
+// The work area of the monitor the installer is on (the primary one without
+// an owner), so that the question shows where the user is looking.
+static RECT WorkArea(HWND dialog) {
+    HWND owner = GetWindow(dialog, GW_OWNER);
+    POINT origin = {0, 0};
+    HMONITOR monitor = owner ? MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST)
+                             : MonitorFromPoint(origin, MONITOR_DEFAULTTOPRIMARY);
+    MONITORINFO info;
+    info.cbSize = sizeof(info);
+    if (monitor && GetMonitorInfoA(monitor, &info)) return info.rcWork;
+    RECT screen = {0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    return screen;
+}
+
+// Centred on the area; on one smaller than the dialog, the title and the
+// close box stay on it.
+static int CentreOn(int from, int to, int size) {
+    int at = from + (to - from - size) / 2;
+    return at < from ? from : at;
+}
+
 BOOL MessageDialog::OnInitDialog(HWND window) {
     hwnd = window;
     RegisterDialog(window, this);
     // Beside an installer whose own controls grow with the DPI.
     int width = DialogScale(DialogWidth), height = DialogScale(DialogHeight);
-    // The primary screen only: the work area and the owner's monitor do not count.
-    int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    MoveWindow(window, x, y, width, height, TRUE);
+    RECT area = WorkArea(window);
+    MoveWindow(window, CentreOn(area.left, area.right, width), CentreOn(area.top, area.bottom, height), width,
+               height, TRUE);
     // The window owns the region from here on.
     int inset = DialogScale(1), corner = DialogScale(4);
     SetWindowRgn(window, CreateRoundRectRgn(inset, inset, width, height, corner, corner), TRUE);

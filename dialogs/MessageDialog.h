@@ -1,5 +1,5 @@
-// The frame shared by the four message dialogs: template 101, centred,
-// rounded, painted from an image file, dragged by its body.
+// The frame shared by the four message dialogs: template 101, centred on the
+// installer's monitor, rounded, painted from an image file, dragged by its body.
 #pragma once
 #include <windows.h>
 #include "core/OwnedText.h"

@@ -264,7 +264,6 @@ Function InstallShow
     System::Call "user32::SetWindowPos(p r1, p 0, i 24, i 80, i 370, i 20, i 0x14)"
     ${Pomerel_InitProgress} $1
     ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
-    SendMessage $1 ${PBM_SETRANGE32} 0 30000
     GetDlgItem $0 $page 1016   ; the details
     System::Call "user32::SetWindowPos(p r0, p 0, i 24, i 112, i 370, i 170, i 0x14)"
 FunctionEnd

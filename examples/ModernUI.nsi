@@ -123,13 +123,10 @@ Function OnLinkClick
     ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Modern UI" "$(LinkAnswer)"
 FunctionEnd
 
-; NSIS has set the bar with the 16-bit range message, which the painted bar
-; does not follow: send the 32-bit one.
 Function InstallShow
     GetDlgItem $1 $mui.InstFilesPage 1004
     ${Pomerel_InitProgress} $1
     ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
-    SendMessage $1 ${PBM_SETRANGE32} 0 30000
 FunctionEnd
 
 Section "!$(FilesSection)" SecFiles

@@ -1,10 +1,36 @@
 // The export that gives an installer window its background.
 #include <new>
 #include "controls/DialogSkin.h"
-#include "core/ControlRegistry.h"
+#include "core/WindowThread.h"
 #include "plugin/Globals.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
+
+namespace {
+
+struct Background {
+    HWND window;
+    const PluginChar* path;
+    bool done;
+};
+
+// On the window's thread once the window has a skin.
+void SkinBackground(void* context) {
+    Background& job = *(Background*)context;
+    SkinWindow* held = FindSkin(job.window);
+    if (held) {
+        // Another kind of control keeps its skin. Out of memory, the old
+        // image stays, and the script hears so.
+        job.done = held->IsKind(DialogSkin::TypeName) && static_cast<DialogSkin*>(held)->SetImage(job.path);
+        return;
+    }
+    DialogSkin* skin = new (std::nothrow) DialogSkin(1);
+    if (!skin) return;
+    job.done = skin->Attach(job.window, job.path);
+    if (!job.done) delete skin;
+}
+
+}  // namespace
 
 POMEREL_EXPORT InitBkSkin(POMEREL_EXPORT_PARAMS) {
     g_hwndParent = hwndParent;
@@ -18,31 +44,7 @@ POMEREL_EXPORT InitBkSkin(POMEREL_EXPORT_PARAMS) {
     PopStringN(path, TEXT_ROOM(path));
     // Scripts count on both values being taken, so the window is looked at
     // only now; a dead handle must not be reported as skinned.
-    if (!path[0] || !IsWindow(window)) {
-        PushString(PLUGIN_TEXT("error"));
-        return;
-    }
-    if (IsRegistered(window)) {
-        // Attaching twice would make UIWndProc its own previous procedure.
-        SkinWindow* held = FindSkinWindow(window);
-        if (!held || !held->IsKind(DialogSkin::TypeName)) {
-            PushString(PLUGIN_TEXT("error"));
-            return;
-        }
-        // Out of memory: the old image stays, and the script hears so.
-        bool changed = static_cast<DialogSkin*>(held)->imagePath.Set(path);
-        PushString(changed ? PLUGIN_TEXT("sucess") : PLUGIN_TEXT("error"));
-        return;
-    }
-    DialogSkin* skin = new (std::nothrow) DialogSkin(1);
-    if (!skin) {
-        PushString(PLUGIN_TEXT("error"));
-        return;
-    }
-    if (!skin->Attach(window, path)) {
-        delete skin;
-        PushString(PLUGIN_TEXT("error"));
-        return;
-    }
-    PushString(PLUGIN_TEXT("sucess"));
+    Background job = {window, path, false};
+    if (path[0] && IsWindow(window)) RunSkinWork(window, SkinBackground, &job);
+    PushString(job.done ? PLUGIN_TEXT("sucess") : PLUGIN_TEXT("error"));
 }

@@ -1,7 +1,6 @@
 // The export that paints a progress bar in the built-in look.
-#include <new>
 #include "controls/SkinProgress.h"
-#include "core/ControlRegistry.h"
+#include "core/WindowThread.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -9,9 +8,7 @@ POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
     (void)hwndParent;
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
-    if (!window || !IsWindow(window) || IsRegistered(window)) return;
-    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
-    if (!bar) return;
-    // An object whose window could not be taken over belongs to nobody.
-    if (!bar->AttachDefault(window)) delete bar;
+    if (!window || !IsWindow(window)) return;
+    ProgressJob job = {window, nullptr, nullptr};
+    RunSkinWork(window, SkinProgressBar, &job);
 }

@@ -1,9 +1,33 @@
 // The export that turns a push button into an image button (file mode).
 #include <new>
 #include "controls/SkinButton.h"
-#include "core/ControlRegistry.h"
+#include "core/WindowThread.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
+
+namespace {
+
+struct Button {
+    HWND window;
+    const PluginChar* path;
+};
+
+// On the window's thread once the window has a skin.
+void SkinPushButton(void* context) {
+    Button& job = *(Button*)context;
+    SkinWindow* held = FindSkin(job.window);
+    if (held) {
+        // Only a button is re-skinned; another kind of control keeps its skin.
+        if (held->IsKind(SkinButton::TypeName)) static_cast<SkinButton*>(held)->SetImage(job.path);
+        return;
+    }
+    SkinButton* button = new (std::nothrow) SkinButton(1);
+    if (!button) return;
+    // Never registered, so nothing else would ever release it.
+    if (!button->SetSkinFromFile(job.window, job.path)) delete button;
+}
+
+}  // namespace
 
 POMEREL_EXPORT SetBtnSkin(POMEREL_EXPORT_PARAMS) {
     (void)hwndParent;
@@ -11,15 +35,6 @@ POMEREL_EXPORT SetBtnSkin(POMEREL_EXPORT_PARAMS) {
     HWND window = (HWND)(INT_PTR)PopInt();
     PluginChar path[1024] = {0};
     PopStringN(path, TEXT_ROOM(path));
-    if (IsRegistered(window)) {
-        // Only a button is re-skinned; another kind of control keeps its window.
-        SkinWindow* held = FindSkinWindow(window);
-        if (held && held->IsKind(SkinButton::TypeName))
-            static_cast<SkinButton*>(held)->SetSkinFromFile(window, path, false);
-        return;
-    }
-    SkinButton* button = new (std::nothrow) SkinButton(1);
-    if (!button) return;
-    // Never registered, so nothing else would ever release it.
-    if (!button->SetSkinFromFile(window, path, true)) delete button;
+    Button job = {window, path};
+    if (IsWindow(window)) RunSkinWork(window, SkinPushButton, &job);
 }

@@ -1,7 +1,6 @@
 // The export that paints a progress bar from two image files.
-#include <new>
 #include "controls/SkinProgress.h"
-#include "core/ControlRegistry.h"
+#include "core/WindowThread.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -14,8 +13,6 @@ POMEREL_EXPORT SetProgressSkin(POMEREL_EXPORT_PARAMS) {
     PluginChar background[1024] = {0};
     PopStringN(fill, TEXT_ROOM(fill));
     PopStringN(background, TEXT_ROOM(background));
-    if (IsRegistered(window)) return;
-    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
-    if (!bar) return;
-    if (!bar->AttachImages(window, background, fill)) delete bar;
+    ProgressJob job = {window, background, fill};
+    RunSkinWork(window, SkinProgressBar, &job);
 }

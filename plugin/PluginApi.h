@@ -9,8 +9,13 @@ struct StackEntry {
     PluginChar text[1];  // really g_stringSize characters
 };
 
-// Answer 0 to every message from the host; being registered is what matters.
+// The host's messages to a registered plug-in; the answer is always 0.
 typedef UINT_PTR (__cdecl* PluginCallback)(int message);
+// The last message, right before the host frees the module: sent at every end
+// of a run, a silent one and a Quit in .onInit too.
+const int PluginUnload = 0;
+// After .onGUIEnd, only when the installer showed its window.
+const int PluginGuiUnload = 1;
 
 // The host's execution flags, one int each, in the host's order. Only
 // plugin_api_version is read: it says which services the record below has.

@@ -2,18 +2,16 @@
 #include "plugin/GdiplusLife.h"
 #include "plugin/Globals.h"
 
-// The host frees a plug-in after each call unless it is registered; skinned
-// windows call into this module long after the export returned.
-static UINT_PTR __cdecl StayLoaded(int) { return 0; }
-
 void RecordCall(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra) {
     g_stringSize = stringSize;
     g_stackTop = stackTop;
     g_variables = variables;
-    // Older hosts have no such entry: the record ends before it.
+    // The host frees a plug-in after each call unless it is registered; skinned
+    // windows call into this module long after the export returned. Older
+    // hosts have no such entry: the record ends before it.
     if (extra && extra->execFlags && extra->execFlags->plugin_api_version >= PluginApiVersion1 &&
         extra->RegisterPluginCallback)
-        extra->RegisterPluginCallback((HMODULE)g_moduleInstance, StayLoaded);
+        extra->RegisterPluginCallback((HMODULE)g_moduleInstance, HostMessage);
 }
 
 void Preamble(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra) {

@@ -8,3 +8,7 @@
 void Preamble(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra);
 // The same without GDI+.
 void RecordCall(int stringSize, PluginChar* variables, StackEntry** stackTop, ExtraParameters* extra);
+
+// The host's messages to the module that the preamble keeps loaded. Defined at
+// the top (exports/Shutdown.cpp): it ends the run, which reaches every layer.
+UINT_PTR __cdecl HostMessage(int message);

@@ -6,6 +6,9 @@ BUILD_DIR="$(cd "$1" && pwd)"; shift
 SIZE=1024x768
 if [ "$1" != "--" ]; then SIZE="$1"; shift; fi
 [ "$1" = "--" ] && shift
+# Whatever the user's locale: Wine's code page 1252 and UTF-8 Unix file names
+# (a Chinese file name needs them). The code page 936 runs set their own.
+export LC_ALL=C.UTF-8
 . "$(dirname "$0")/wine-env.sh"
 export POMEREL_BUILD_DIR="$BUILD_DIR"
 "$(dirname "$0")/wine-prefix.sh" "$BUILD_DIR"

@@ -77,12 +77,15 @@ TEST_F(ControlExports, AnyRegisteredWindowIsLeftAlone) {
     host.Call("InitProgress");
     host.Call("Link");
     EXPECT_EQ(host.Depth(), 0u);
-    // The bar still answers as a painted bar: its first position answer is 0.
-    EXPECT_EQ(SendMessageA(bar, PBM_SETPOS, 40, 0), 0);
-    EXPECT_EQ(SendMessageA(bar, PBM_SETPOS, 41, 0), 40);
-    // And the link did not catch it.
-    EXPECT_EQ(SendMessageA(text, PBM_SETPOS, 40, 0), 0);
-    EXPECT_EQ(SendMessageA(text, PBM_SETPOS, 41, 0), 0);
+    // The bar still answers as a stock bar does, the link as the static it is.
+    HWND stock = CreateWindowExA(0, PROGRESS_CLASSA, "", WS_POPUP, 0, 0, 200, 24, nullptr, nullptr, nullptr, nullptr);
+    SendMessageA(stock, PBM_SETRANGE, 0, MAKELPARAM(0, 30000));
+    SendMessageA(bar, PBM_SETRANGE, 0, MAKELPARAM(0, 30000));
+    for (int position : {40, 41, 40000, -3}) {
+        EXPECT_EQ(SendMessageA(bar, PBM_SETPOS, position, 0), SendMessageA(stock, PBM_SETPOS, position, 0));
+        EXPECT_EQ(SendMessageA(text, PBM_SETPOS, position, 0), 0);
+    }
+    DestroyWindow(stock);
 }
 
 }  // namespace

@@ -127,6 +127,12 @@ _pick_pixels() {
 }
 count_pixels() { _pick_pixels "$@" | wc -l; }
 ink_rows() { _pick_pixels "$@" | sort -u | wc -l; }
+# green_columns FILE "LEFT TOP WIDTH": the columns of a painted bar's row 1
+# that show the built-in look's green fill.
+green_columns() {
+    local x y w; read -r x y w _ <<<"$2"
+    count_pixels "$1" "$x $((y + 1)) $w 1" 'r >= 131 && r <= 152 && g >= 204 && g <= 221 && b >= 62 && b <= 90'
+}
 
 click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep 0.3; }
 

@@ -2,7 +2,8 @@
 # The Modern UI 2 sample, walked in English and in Simplified Chinese: the
 # link's dialog, Cancel's question (answered "stay") and every page; by pixels, no stock grey on the skinned main
 # window (the pages themselves stay Modern UI's) and no clipped text on its
-# buttons or the link; the files installed, exit code 0.
+# buttons or the link, and a full install bar at the end; the files
+# installed, exit code 0.
 . "$(dirname "$0")/lib.sh" "$1" modernui
 . "$E2E_SRC/sample_checks.sh"
 exe=$(build_installer "$E2E_ROOT/examples/ModernUI.nsi") || exit 1
@@ -28,6 +29,11 @@ for language in en zh; do
     check_pages '^1 #32770$|^1 Static 1039$' '^1$' 01-welcome 03-licence 05-directory 06-components 07-install 08-finish
     link=$(awk '$1 == 2 && $2 == "Static" { fits = $8 } END { print fits }' "$E2E_OUT/walk/01-welcome.txt")
     expect_eq "$language: the welcome page's link fits" 1 "$link"
+    # The install bar, done, with the range NSIS gave it: full, its fill 2 short of its width.
+    bar=$(awk '$2 == "msctls_progress32" && $3 == 1004 { print $4, $5, $6 - $4 }' "$E2E_OUT/walk/07-install.txt")
+    read -r _ _ width <<<"$bar"
+    expect_eq "$language: the finished install bar's fill ends at its right end" $((${width:-0} - 2)) \
+        "$(green_columns "$E2E_OUT/walk/07-install.png" "$bar")"
 done
 E2E_OUT="$base"
 finish

@@ -1,11 +1,14 @@
 // The plug-in starts GDI+ itself, whichever export comes first (a dialog in
-// .onInit comes before DllInitalize), once, and stops it once, after its skins.
+// .onInit comes before DllInitalize), once, and stops it once, after its skins,
+// at the latest when the host's unload message comes.
 // The DLL's imports of GDI+ are replaced: before start-up and after shut-down
 // every drawing entry point fails, as on Windows, and is counted.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <gdiplus.h>
 #include <set>
+#include <string>
+#include <vector>
 #include "support/DialogWatcher.h"
 #include "support/ImportHook.h"
 #include "support/PluginHost.h"
@@ -24,6 +27,13 @@ struct Gdiplus_ {
     static LONG watchedStock;
     static void* real[8];
     static bool Running() { return !live.empty(); }
+    // Each test loads the DLL afresh and counts from nothing.
+    static void Reset() {
+        startups = shutdowns = draws = drawsWithoutStart = 0;
+        live.clear();
+        skinnedAtShutdown = false;
+        watched = nullptr;
+    }
     static bool Draw() {
         ++draws;
         if (!Running()) ++drawsWithoutStart;
@@ -70,6 +80,7 @@ struct GdiplusStart : ::testing::Test {
     TempDir dir;
     PluginHost host;
     void SetUp() override {
+        Gdiplus_::Reset();
         ASSERT_NE(host.module, nullptr);
         const char* names[] = {"GdiplusStartup", "GdiplusShutdown", "GdipCreateFromHDC", "GdipLoadImageFromStream",
                                "GdipLoadImageFromFile"};
@@ -80,11 +91,11 @@ struct GdiplusStart : ::testing::Test {
             ASSERT_NE(Gdiplus_::real[i], nullptr) << names[i];
         }
     }
-    void ShowWarning() {
+    void ShowWarning(ExtraParameters* extra = nullptr) {
         // Painted for a moment, then cancelled.
         DialogWatcher watcher([](HWND d) { PostMessageA(d, WM_COMMAND, IDCANCEL, 0); }, 8000, 400);
         host.Args({"Z:\\none.png", "Version", "An older version is installed"});
-        host.Call("ShowWarningDlg");
+        host.Call("ShowWarningDlg", nullptr, extra);
         watcher.Join();
         EXPECT_NE(watcher.dialog, nullptr);
         EXPECT_FALSE(watcher.rescued);
@@ -141,5 +152,94 @@ TEST_F(GdiplusStart, ItStopsOnlyAfterTheSkinsAreReleased) {
     DestroyWindow(installer);
     EXPECT_EQ(dir.Read("dumpfile.txt"), "");
 }
+
+// The host's side of the unload: it keeps the callback the preamble registers
+// and calls it at the end of the run, then frees the module.
+struct UnloadingHost {
+    static PluginCallback callback;
+    static int __stdcall Register(HMODULE, PluginCallback cb) {
+        int already = callback == cb;
+        callback = cb;
+        return already;
+    }
+};
+PluginCallback UnloadingHost::callback = nullptr;
+
+enum Step { Dialog, Init, Skin, UnInit, GuiUnload, Unload };
+const char* const StepNames[] = {"dialog", "DllInitalize", "SetBtnSkin", "DllUnInitalize", "GUI unload", "unload"};
+
+// Each way a run ends, as the host calls the plug-in: the GUI unload message
+// only after a shown window, the unload message always, last.
+struct Ending {
+    const char* name;
+    std::vector<Step> steps;
+    int runs;  // GDI+ start-ups, each to be stopped once
+};
+const Ending Endings[] = {
+    {"WalkedToItsEnd", {Init, Skin, UnInit, GuiUnload, Unload}, 1},
+    {"QuitInOnInitAfterADialog", {Dialog, Unload}, 1},
+    {"SilentWithoutOnGUIEnd", {Init, Unload}, 1},
+    {"SkinsLeftAtTheEnd", {Init, Skin, GuiUnload, Unload}, 1},
+    {"ADialogAfterDllUnInitalize", {Init, Skin, UnInit, Dialog, GuiUnload, Unload}, 2},
+    {"TheUnloadMessageTwice", {Dialog, Skin, Unload, Unload}, 1},
+    {"NothingStarted", {UnInit, GuiUnload, Unload}, 0},
+};
+
+void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
+
+struct HostUnload : GdiplusStart, ::testing::WithParamInterface<Ending> {};
+
+TEST_P(HostUnload, EveryStartIsStoppedOnceBeforeTheModuleIsFreed) {
+    const Ending& ending = GetParam();
+    ExecFlags flags = {};
+    flags.plugin_api_version = 0x00010000;
+    ExtraParameters extra = {};
+    extra.execFlags = &flags;
+    extra.RegisterPluginCallback = UnloadingHost::Register;
+    UnloadingHost::callback = nullptr;
+    HWND installer = MakeTopWindow(WS_POPUP | WS_VISIBLE, -400, -300, 200, 100, "installer");
+    HWND button = MakeChild(installer, "BUTTON", "Next", BS_PUSHBUTTON | WS_VISIBLE, 10, 10, 80, 25, 1);
+    Gdiplus_::watchedStock = GetWindowLongA(button, GWL_WNDPROC);
+    for (Step step : ending.steps) {
+        SCOPED_TRACE(StepNames[step]);
+        switch (step) {
+        case Dialog: ShowWarning(&extra); break;
+        case Init: host.Call("DllInitalize", nullptr, &extra); break;
+        case UnInit: host.Call("DllUnInitalize", nullptr, &extra); break;
+        case Skin:
+            Gdiplus_::watched = button;
+            host.Args({HandleText(button), "Z:\\none.png"});
+            host.Call("SetBtnSkin", nullptr, &extra);
+            RedrawWindow(installer, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            break;
+        case GuiUnload:
+        case Unload:
+            ASSERT_NE(UnloadingHost::callback, nullptr);
+            EXPECT_EQ(UnloadingHost::callback(step == Unload ? 0 : 1), 0u);
+            break;
+        }
+    }
+    EXPECT_EQ(Gdiplus_::startups, ending.runs);
+    EXPECT_EQ(Gdiplus_::shutdowns, ending.runs);
+    EXPECT_TRUE(Gdiplus_::live.empty());
+    EXPECT_EQ(Gdiplus_::drawsWithoutStart, 0);
+    EXPECT_FALSE(Gdiplus_::skinnedAtShutdown);
+    // The host frees the module next: the button must not call into it any
+    // more. (Freed code would crash the test, and a crash after a dialog
+    // ends this process with code 0, so the messages come only after the check.)
+    bool released = GetWindowLongA(button, GWL_WNDPROC) == Gdiplus_::watchedStock;
+    EXPECT_TRUE(released) << "the button is still skinned at unload";
+    if (released) {
+        FreeLibrary(host.module);
+        host.module = nullptr;
+        RedrawWindow(installer, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    }
+    DestroyWindow(installer);
+    EXPECT_EQ(dir.Read("dumpfile.txt"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, HostUnload, ::testing::ValuesIn(Endings),
+                         [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -73,7 +73,7 @@ struct Destroyed : ::testing::Test {
     SkinButton* Button(const char* caption) {
         HWND window = MakeChild(page, "BUTTON", caption, BS_PUSHBUTTON, 10, 10, 60, 30);
         SkinButton* button = new SkinButton(1);
-        EXPECT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str(), true), 1);
+        EXPECT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
         return button;
     }
 };

@@ -55,7 +55,7 @@ TEST_F(PaintLeaks, TheCountSeesALeakedFont) {
 TEST_F(PaintLeaks, ButtonInFileMode) {
     HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 0, 100, 40);
     SkinButton* button = new SkinButton(1);
-    ASSERT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str(), true), 1);
+    ASSERT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
     ExpectFlat([&](HDC dc) { button->Paint(dc); });
 }
 
@@ -63,7 +63,7 @@ TEST_F(PaintLeaks, ButtonRepaintsOnStateChanges) {
     // Every change of state paints at once through the window's own DC.
     HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 0, 100, 40);
     SkinButton* button = new SkinButton(1);
-    ASSERT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str(), true), 1);
+    ASSERT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
     ExpectFlat([&](HDC dc) {
         button->Paint(dc);
         SendMessageA(window, WM_MOUSELEAVE, 0, 0);

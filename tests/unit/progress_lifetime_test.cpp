@@ -46,6 +46,9 @@ int CountedProgress::destroyed = 0;
 TEST(ProgressLifetime, ExportsAttachWithTheirLookAndAutoDelete) {
     TempDir dir;
     HWND plain = NewBar(), images = NewBar();
+    // The range and position the installer gave the bar before it was taken.
+    SendMessageA(plain, PBM_SETRANGE, 0, MAKELPARAM(0, 30000));
+    SendMessageA(plain, PBM_SETPOS, 1200, 0);
     Stack stack;
     stack.Push(Handle(plain));
     InitProgress(nullptr, 1024, nullptr, &stack.top, nullptr);
@@ -64,9 +67,14 @@ TEST(ProgressLifetime, ExportsAttachWithTheirLookAndAutoDelete) {
     EXPECT_STREQ(b->fillFile.c_str(), "C:\\fill.png");
     EXPECT_STREQ(b->backgroundFile.c_str(), "C:\\back.png");
     EXPECT_EQ(a->autoDelete, 1);
+    // Each paint reads them from the stock control.
+    SendMessageA(plain, WM_PAINT, 0, 0);
     EXPECT_EQ(a->minimum, 0);
-    EXPECT_EQ(a->maximum, 100);
-    EXPECT_EQ(a->position, 0);
+    EXPECT_EQ(a->maximum, 30000);
+    EXPECT_EQ(a->position, 1200);
+    SendMessageA(plain, PBM_DELTAPOS, 300, 0);
+    SendMessageA(plain, WM_PAINT, 0, 0);
+    EXPECT_EQ(a->position, 1500);
     EXPECT_TRUE(GetWindowLongA(plain, GWL_STYLE) & WS_CLIPSIBLINGS);
     EXPECT_TRUE(GetWindowLongA(plain, GWL_STYLE) & WS_POPUP);
     DestroyWindow(plain);

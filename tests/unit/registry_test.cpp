@@ -338,7 +338,8 @@ TEST_F(RegistryTest, AWindowIsAttachedOnceAndAgainAfterItWasReleased) {
     ProbeSkin second(0, 2);
     second.hwnd = alias;
     EXPECT_FALSE(second.HookWndProc());
-    EXPECT_FALSE(IsRegistered(alias));
+    // One lookup for every form of the handle.
+    EXPECT_EQ(FindSkinWindow(alias), first);
     ProbeSkin twice(0, 4);
     twice.hwnd = button;
     EXPECT_FALSE(twice.HookWndProc());
@@ -362,6 +363,11 @@ TEST_F(RegistryTest, AWindowSkinnedByAnotherValueForItIsFoundAndGoesWithIt) {
     ProbeSkin* probe = new ProbeSkin(1, 6);
     probe->hwnd = alias;
     ASSERT_TRUE(probe->HookWndProc());
+    // Every lookup finds it by every value the system takes for the window.
+    for (HWND form : {hwnd, alias, (HWND)(UINT_PTR)LOWORD((UINT_PTR)hwnd)}) {
+        EXPECT_EQ(FindSkinWindow(form), probe) << form;
+        EXPECT_TRUE(IsRegistered(form)) << form;
+    }
     EXPECT_EQ(SendMessageA(hwnd, WM_USER + 1, 0, 0), 0x1234);
     DestroyWindow(hwnd);
     EXPECT_EQ(g_destroyed, std::vector<int>{6});

@@ -29,7 +29,7 @@ struct ButtonPaint : ::testing::Test {
         dir.Write("sprite.bmp", SpriteBmp(40, rows, kFrames, extra));
         HWND window = MakeChild(parent, "BUTTON", caption, BS_PUSHBUTTON | style, 10, 10, 60, 30);
         SkinButton* button = new SkinButton(1);
-        EXPECT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str(), true), 1);
+        EXPECT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
         return button;
     }
 };
@@ -130,7 +130,7 @@ TEST_F(ButtonPaint, AFrameOfTheButtonsSizeIsCopiedPixelForPixel) {
     dir.Write("coded.bmp", BmpBytes(60, 150, Coded));
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 10, 10, 60, 30);
     SkinButton* button = new SkinButton(1);
-    ASSERT_EQ(button->SetSkinFromFile(window, dir.File("coded.bmp").c_str(), true), 1);
+    ASSERT_EQ(button->SetSkinFromFile(window, dir.File("coded.bmp").c_str()), 1);
     button->state = StatePressed;
     Dib dib(60, 30, kBack);
     button->Paint(dib.dc);
@@ -148,7 +148,7 @@ TEST_F(ButtonPaint, AStretchedFrameRepeatsItsOwnPixelsInOrderAndReachesEveryEdge
     for (SIZE size : sizes) {
         HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, size.cx, size.cy);
         SkinButton* button = new SkinButton(1);
-        ASSERT_EQ(button->SetSkinFromFile(window, dir.File("coded.bmp").c_str(), true), 1);
+        ASSERT_EQ(button->SetSkinFromFile(window, dir.File("coded.bmp").c_str()), 1);
         button->state = StateHover;  // frame 1: rows 23 to 45
         Dib dib(size.cx, size.cy, kBack);
         button->Paint(dib.dc);

@@ -1,0 +1,87 @@
+#include "core/WindowThread.h"
+#include "core/ControlRegistry.h"
+#include "core/Lock.h"
+
+namespace {
+
+enum WorkState { Waiting, Running, Done };
+
+struct Request {
+    WindowWork work;
+    void* context;
+    WorkState state;
+    Request* next;
+};
+
+// Requests sent and not yet taken, under RegistryLock. The window's thread
+// finds a request only through this list, so one that came too late (its
+// sender gave up and returned) is never read.
+Request* g_waiting = nullptr;
+UINT g_workMessage = 0;
+
+// Under the lock.
+bool Unlink(Request* request) {
+    for (Request** at = &g_waiting; *at; at = &(*at)->next)
+        if (*at == request) {
+            *at = request->next;
+            return true;
+        }
+    return false;
+}
+
+}  // namespace
+
+bool IsWindowWorkMessage(UINT message) { return message && message == g_workMessage; }
+
+bool RunOnWindowThread(HWND window, WindowWork work, void* context) {
+    DWORD owner = GetWindowThreadProcessId(window, nullptr);
+    if (!owner) return false;
+    if (owner == GetCurrentThreadId()) {
+        work(context);
+        return true;
+    }
+    if (!g_workMessage) g_workMessage = RegisterWindowMessageA("PomerelWindowWork");
+    Request request = {work, context, Waiting, nullptr};
+    {
+        Locked locked(RegistryLock);
+        request.next = g_waiting;
+        g_waiting = &request;
+    }
+    // The window's thread takes sent messages whenever it waits, as the
+    // installer's own calls from its install thread rely on; this thread
+    // answers the messages sent to it meanwhile.
+    DWORD_PTR answer;
+    SendMessageTimeoutA(window, g_workMessage, 0, (LPARAM)&request, SMTO_NORMAL, 5000, &answer);
+    for (;;) {
+        {
+            Locked locked(RegistryLock);
+            if (request.state == Done) return true;
+            if (request.state == Waiting) {
+                Unlink(&request);
+                return false;
+            }
+        }
+        // Taken at the last moment and still running: it sends nothing here.
+        MSG message;
+        PeekMessageA(&message, nullptr, 0, 0, PM_NOREMOVE);
+        Sleep(1);
+    }
+}
+
+void RunWindowWork(LPARAM lParam) {
+    Request* request = (Request*)lParam;
+    {
+        Locked locked(RegistryLock);
+        if (!Unlink(request)) return;
+        request->state = Running;
+    }
+    request->work(request->context);
+    Locked locked(RegistryLock);
+    request->state = Done;
+}
+
+bool RunSkinWork(HWND window, WindowWork work, void* context) {
+    if (IsRegistered(window)) return RunOnWindowThread(window, work, context);
+    work(context);
+    return true;
+}

@@ -1,0 +1,24 @@
+#include "exports/Shutdown.h"
+#include "core/ImageStore.h"
+#include "core/SkinRelease.h"
+#include "plugin/GdiplusLife.h"
+#include "plugin/Preamble.h"
+
+void ShutDown() {
+    ReleaseSkinWindows();
+    // The windows' pictures went with their skins; the kept decodes go now,
+    // while GDI+ still runs.
+    ReleaseImageStore();
+    // Only now: the skins are gone, nothing paints with GDI+ any more.
+    StopGdiplus();
+}
+
+// The unload message comes at every end of a run, right before the host
+// frees the module; GDI+ left running then would outlive its caller (on
+// Windows its thread keeps running after the module is gone). The GUI unload
+// message needs nothing of its own: the unload message follows it, and is the
+// only one at an end without a window (Quit in .onInit, /S).
+UINT_PTR __cdecl HostMessage(int message) {
+    if (message == PluginUnload) ShutDown();
+    return 0;
+}
