@@ -120,7 +120,7 @@ struct Files {
 HWND SkinnedButton(HWND parent, const std::string& sprite, int x, int y, int id = 100) {
     HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, x, y, 75, 23, id);
     SkinButton* button = new SkinButton(1);
-    if (!button->SetSkinFromFile(window, sprite.c_str(), true)) delete button;
+    if (!button->SetSkinFromFile(window, sprite.c_str())) delete button;
     return window;
 }
 
