@@ -43,6 +43,7 @@ set(POMEREL_BOTH_BUILDS
   screen/dialog_monitor_test
   screen/dialog_stack_test
   screen/gdiplus_startup_test
+  screen/kept_images_test
   screen/link_click_test
   screen/no_font_text_test
   screen/out_of_memory_test
@@ -55,6 +56,7 @@ set(POMEREL_BOTH_BUILDS
 set(POMEREL_POISON_BUILDS
   screen/destroyed_in_message_test
   screen/gdiplus_startup_test
+  screen/kept_images_test
   screen/progress_messages_test
   screen/random_input_test
 )
