@@ -8,6 +8,8 @@
 //   a button's hover change (mouse in, mouse out), also with frames cut from
 //   a 2000 x 1500 image; 1,000 PBM_SETPOS steps on the image-look bar; 50
 //   and 500 buttons on one window.
+// Beside each skinned paint the same paint decoding its image at every paint
+// (as before images were kept) is measured against the same baseline.
 // Every timed step ends with a zero-timeout message wait, which makes Wine
 // copy what was painted to the X server, and every measured paint is checked
 // by reading a pixel back.
@@ -22,6 +24,7 @@
 #include "controls/SkinButton.h"
 #include "controls/SkinLink.h"
 #include "controls/SkinProgress.h"
+#include "core/Picture.h"
 #include "support/GdiplusSession.h"
 #include "support/HeapUsage.h"
 #include "support/ImageFiles.h"
@@ -50,6 +53,16 @@ void Repaint(HWND window) {
     RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Settle();
 }
+
+// The same step with every paint decoding its image anew.
+Step Uncached(const Step& step) {
+    return [step] {
+        g_uncachedPaint = true;
+        step();
+        g_uncachedPaint = false;
+    };
+}
+const char* const kUncached = " [uncached: decoded at every paint]";
 
 struct Side {
     const char* label;  // null for the baseline
@@ -158,12 +171,14 @@ void PageCase(const Files& files) {
     HWND skinned = Page(files, true), stock = Page(files, false);
     ShowWindow(stock, SW_HIDE);
     CheckPainted("page", skinned, 5, 5, [&] { Repaint(skinned); });
+    CheckPainted("page, uncached", skinned, 5, 5, Uncached([&] { Repaint(skinned); }));
     auto show = [](HWND on, HWND off) {
         ShowWindow(off, SW_HIDE);
         ShowWindow(on, SW_SHOWNA);
     };
+    Step skinnedStep = [&] { show(skinned, stock); Repaint(skinned); };
     Compare("500x360 page, full repaint with children (vs the same page unskinned)",
-            {{"", [&] { show(skinned, stock); Repaint(skinned); }}, {nullptr, [&] { show(stock, skinned); Repaint(stock); }}},
+            {{"", skinnedStep}, {kUncached, Uncached(skinnedStep)}, {nullptr, [&] { show(stock, skinned); Repaint(stock); }}},
             15, 10);
     DestroyWindow(skinned);
     DestroyWindow(stock);
@@ -240,8 +255,11 @@ void BackgroundCases(const Files& files) {
     HWND blit = BlitWindow();
     HWND screen = Background(files.screen);
     CheckPainted("1920x1080 background", screen, 960, 540, [&] { Repaint(screen); });
+    CheckPainted("1920x1080 background, uncached", screen, 960, 540, Uncached([&] { Repaint(screen); }));
     Compare("1920x1080 JPEG background, repaint (vs BitBlt of a memory bitmap)",
-            {{"", [&] { Repaint(screen); }}, {nullptr, [&] { Repaint(blit); }}}, 15, 10);
+            {{"", [&] { Repaint(screen); }}, {kUncached, Uncached([&] { Repaint(screen); })},
+             {nullptr, [&] { Repaint(blit); }}},
+            15, 10);
 
     size_t before = PrivateBytes();
     HWND huge = Background(files.huge);
@@ -249,15 +267,30 @@ void BackgroundCases(const Files& files) {
     size_t firstPeak = sampler.During([&] { Repaint(huge); });
     size_t afterFirst = PrivateBytes();
     size_t repaintPeak = sampler.During([&] { Repaint(huge); });
+    size_t afterRepaint = PrivateBytes();
+    size_t blitBefore = PrivateBytes();
+    size_t blitPeak = sampler.During([&] { Repaint(blit); });
+    size_t uncachedPeak = sampler.During(Uncached([&] { Repaint(huge); }));
     printf("BENCH\tprivate memory after the 4000x3000 background's first paint (vs before the window)\t%.1f\t%.1f\tMB\n",
            Mb(afterFirst), Mb(before));
     printf("BENCH\tprivate memory at its peak during that first paint (vs before the window)\t%.1f\t%.1f\tMB\n",
            Mb(firstPeak), Mb(before));
     printf("BENCH\tprivate memory at its peak during a repaint (vs after the first paint)\t%.1f\t%.1f\tMB\n",
            Mb(repaintPeak), Mb(afterFirst));
+    printf("BENCH\tprivate memory after that repaint (vs after the first paint)\t%.1f\t%.1f\tMB\n", Mb(afterRepaint),
+           Mb(afterFirst));
+    printf("BENCH\t  what a repaint of the BitBlt window adds at its peak (vs before it)\t%.1f\t%.1f\tMB\n",
+           Mb(blitPeak), Mb(blitBefore));
+    printf("BENCH\tprivate memory at its peak during a repaint%s (vs after the first paint)\t%.1f\t%.1f\tMB\n",
+           kUncached, Mb(uncachedPeak), Mb(afterFirst));
     CheckPainted("4000x3000 background", huge, 960, 540, [&] { Repaint(huge); });
+    CheckPainted("4000x3000 background, uncached", huge, 960, 540, Uncached([&] { Repaint(huge); }));
     Compare("4000x3000 JPEG on the 1920x1080 window, repaint (vs the 1920x1080 JPEG)",
-            {{"", [&] { Repaint(huge); }}, {nullptr, [&] { Repaint(screen); }}}, 5, 2);
+            {{"", [&] { Repaint(huge); }}, {nullptr, [&] { Repaint(screen); }}}, 15, 10);
+    Compare("4000x3000 JPEG on the 1920x1080 window, repaint (vs BitBlt of a memory bitmap)",
+            {{"", [&] { Repaint(huge); }}, {kUncached, Uncached([&] { Repaint(huge); })},
+             {nullptr, [&] { Repaint(blit); }}},
+            5, 2);
     DestroyWindow(huge);
     DestroyWindow(screen);
     DestroyWindow(blit);
@@ -285,7 +318,10 @@ void HoverCase(const std::string& sprite, const char* name) {
     };
     on(skinned);
     CheckPainted(name, skinned, 3, 11, [&] { hover(skinned); });
-    Compare(name, {{"", [&] { on(skinned); hover(skinned); }}, {nullptr, [&] { on(stock); hover(stock); }}}, 15, 20);
+    CheckPainted((std::string(name) + ", uncached").c_str(), skinned, 3, 11, Uncached([&] { hover(skinned); }));
+    Step skinnedStep = [&] { on(skinned); hover(skinned); };
+    Compare(name, {{"", skinnedStep}, {kUncached, Uncached(skinnedStep)}, {nullptr, [&] { on(stock); hover(stock); }}},
+            15, 20);
     DestroyWindow(skinnedWindow);
     DestroyWindow(stockWindow);
 }
@@ -306,8 +342,11 @@ void ProgressCase(const Files& files) {
         }
     };
     CheckPainted("image-look bar", skinned, 200, 9, [&] { steps(skinned); });
+    CheckPainted("image-look bar, uncached", skinned, 200, 9, Uncached([&] { steps(skinned); }));
     Compare("1,000 PBM_SETPOS steps, image-look bar (vs the stock bar)",
-            {{"", [&] { steps(skinned); }}, {nullptr, [&] { steps(stock); }}}, 5, 1);
+            {{"", [&] { steps(skinned); }}, {kUncached, Uncached([&] { steps(skinned); })},
+             {nullptr, [&] { steps(stock); }}},
+            5, 1);
     DestroyWindow(skinnedWindow);
     DestroyWindow(stockWindow);
 }
@@ -324,7 +363,13 @@ void ManyButtonsCase(const Files& files, int count) {
     char name[96];
     wsprintfA(name, "%d buttons on one window, repaint (vs the same unskinned)", count);
     CheckPainted(name, skinned, 7, 15, [&] { Repaint(skinned); });
-    Compare(name, {{"", [&] { Repaint(skinned); }}, {nullptr, [&] { Repaint(stock); }}}, 9, count > 100 ? 2 : 10);
+    std::vector<Side> sides = {{"", [&] { Repaint(skinned); }}, {nullptr, [&] { Repaint(stock); }}};
+    // 500 decodes a repaint would take minutes: the uncached side only for 50.
+    if (count <= 100) {
+        CheckPainted((std::string(name) + ", uncached").c_str(), skinned, 7, 15, Uncached([&] { Repaint(skinned); }));
+        sides.insert(sides.begin() + 1, {kUncached, Uncached([&] { Repaint(skinned); })});
+    }
+    Compare(name, sides, 9, count > 100 ? 2 : 10);
     DestroyWindow(skinned);
     DestroyWindow(stock);
 }
