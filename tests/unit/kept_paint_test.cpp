@@ -23,6 +23,17 @@
 
 namespace {
 
+// A test's text as the build's stack texts hold it.
+std::basic_string<PluginChar> Text(const std::string& text) {
+#ifdef POMEREL_UNICODE
+    WCHAR wide[1024] = {0};
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, 1024);
+    return wide;
+#else
+    return text;
+#endif
+}
+
 void Ground(Dib& dib) {
     GdiFlush();
     for (int y = 0; y < dib.height; ++y)
@@ -77,7 +88,7 @@ struct KeptPaint : ::testing::Test {
         windows.push_back(window);
         backgrounds.emplace_back(new DialogSkin(0));
         DialogSkin* skin = backgrounds.back().get();
-        skin->imagePath.Set(file.c_str());
+        skin->imagePath.Set(Text(file).c_str());
         return {name, w + 20, h + 20, [=](HDC dc) { skin->DrawBackground(window, dc); }};
     }
     Case Dialog(const char* name, const std::string& file) {
@@ -85,7 +96,7 @@ struct KeptPaint : ::testing::Test {
         windows.push_back(window);
         dialogs.emplace_back(new MessageDialog(nullptr, 0));
         MessageDialog* dialog = dialogs.back().get();
-        dialog->backgroundFile.Set(file.c_str());
+        dialog->backgroundFile.Set(Text(file).c_str());
         return {name, DialogWidth, DialogHeight, [=](HDC dc) { dialog->DrawBackground(window, dc); }};
     }
     // The button goes with its window, `parent`.
@@ -93,7 +104,7 @@ struct KeptPaint : ::testing::Test {
         HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 0, w, h);
         SkinButton* button = new SkinButton(1);
         int attached = file.empty() ? button->SetSkinFromResource(window, resource)
-                                    : button->SetSkinFromFile(window, file.c_str());
+                                    : button->SetSkinFromFile(window, Text(file).c_str());
         EXPECT_EQ(attached, 1) << name;
         return {name, w, h, [=](HDC dc) {
                     button->state = state;
@@ -106,8 +117,8 @@ struct KeptPaint : ::testing::Test {
         SkinProgress* bar = bars.back().get();
         bar->hwnd = barWindows.back()->hwnd;
         bar->look = ImageLook;
-        bar->backgroundFile.Set(track.c_str());
-        bar->fillFile.Set(fill.c_str());
+        bar->backgroundFile.Set(Text(track).c_str());
+        bar->fillFile.Set(Text(fill).c_str());
         bar->minimum = 0;
         bar->maximum = 100;
         bar->position = position;
@@ -187,7 +198,7 @@ TEST_F(KeptPaint, AChangedFrameSizeOrPositionIsDrawnAnewAndTheOldOneComesBack) {
     dir.Write("sprite.bmp", SpriteBmp(40, 20, frames));
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, 60, 30);
     SkinButton* button = new SkinButton(1);
-    ASSERT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
+    ASSERT_EQ(button->SetSkinFromFile(window, Text(dir.File("sprite.bmp")).c_str()), 1);
     Dib dib(90, 40);
     for (unsigned state : {0u, (unsigned)StateHover, 0u, (unsigned)StatePressed, (unsigned)StateHover, 0u}) {
         button->state = state;
