@@ -168,7 +168,27 @@ void WarmDcCache() {
 
 double Mb(long long bytes) { return bytes / (1024.0 * 1024.0); }
 
-TEST_F(KeptImages, DestroyedWindowsTakeTheirPicturesAlongAndTheEndOfTheRunTheDecodes) {
+// The host's side of its unload: it keeps the callback the plug-in registers.
+PluginCallback g_callback = nullptr;
+int __stdcall Register(HMODULE, PluginCallback callback) {
+    int already = g_callback == callback;
+    g_callback = callback;
+    return already;
+}
+
+// A run ends with DllUnInitalize, or with the host's unload messages alone.
+struct RunEnd : KeptImages, ::testing::WithParamInterface<bool> {};
+
+TEST_P(RunEnd, DestroyedWindowsTakeTheirPicturesAlongAndTheEndOfTheRunTheDecodes) {
+    bool byUnload = GetParam();
+    ExecFlags flags = {};
+    flags.plugin_api_version = PluginApiVersion1;
+    ExtraParameters extra = {};
+    extra.execFlags = &flags;
+    extra.RegisterPluginCallback = Register;
+    g_callback = nullptr;
+    host.Call("DllInitalize", nullptr, &extra);
+    ASSERT_NE(g_callback, nullptr);
     // A 1000 x 700 background: its picture and its decode are 2.7 MB each.
     ASSERT_TRUE(WriteDetailedJpeg(back, 1000, 700));
     ASSERT_TRUE(WriteSpritePng(sprite, 80, 30));
@@ -188,7 +208,12 @@ TEST_F(KeptImages, DestroyedWindowsTakeTheirPicturesAlongAndTheEndOfTheRunTheDec
     for (int i = 0; i < 5; ++i) cycle();
     int gdiSix = GdiObjectCount();
     long long privateSix = (long long)PrivateBytes();
-    host.Call("DllUnInitalize");
+    if (byUnload) {
+        EXPECT_EQ(g_callback(1), 0u);
+        EXPECT_EQ(g_callback(PluginUnload), 0u);
+    } else {
+        host.Call("DllUnInitalize");
+    }
     int gdiEnd = GdiObjectCount();
     long long privateEnd = (long long)PrivateBytes();
     printf("GDI objects %d, %d, %d, %d; private %.1f, %.1f, %.1f, %.1f MB\n", gdiStart, gdiOne, gdiSix, gdiEnd,
@@ -204,5 +229,10 @@ TEST_F(KeptImages, DestroyedWindowsTakeTheirPicturesAlongAndTheEndOfTheRunTheDec
     EXPECT_LT(privateEnd - privateStart, 1024 * 1024LL);
     host.Call("DllInitalize");
 }
+
+INSTANTIATE_TEST_SUITE_P(Endings, RunEnd, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ByTheHostsUnload" : "ByDllUnInitalize");
+                         });
 
 }  // namespace
