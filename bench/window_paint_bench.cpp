@@ -94,15 +94,9 @@ void Compare(const char* name, const std::vector<Side>& sides, int rounds, int p
 // here has, is something else afterwards.
 void CheckPainted(const char* name, HWND window, int x, int y, const Step& step) {
     const COLORREF sentinel = RGB(1, 254, 3);
-    HDC dc = GetDC(window);
-    RECT r;
-    GetClientRect(window, &r);
-    HBRUSH brush = CreateSolidBrush(sentinel);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-    ReleaseDC(window, dc);
+    FillClient(window, sentinel);
     step();
-    dc = GetDC(window);
+    HDC dc = GetDC(window);
     COLORREF seen = GetPixel(dc, x, y);
     ReleaseDC(window, dc);
     printf("CHECK\t%s\t%s\n", name, seen != sentinel && seen != CLR_INVALID ? "painted" : "NOT PAINTED");

@@ -31,13 +31,8 @@ int ScreenDpi() {
 // The file's full path, the store's key: a relative path names the file it
 // names now. False for a path that does not fit.
 bool FullPath(const PluginChar* path, WCHAR full[1024]) {
-#ifdef POMEREL_UNICODE
-    const WCHAR* wide = path;
-#else
     WCHAR wide[1024];
-    memset(wide, 0, sizeof(wide));
-    if (!MultiByteToWideChar(CP_ACP, 0, path, -1, wide, 1024)) return false;
-#endif
+    if (!WidePath(path, wide)) return false;
     DWORD length = GetFullPathNameW(wide, 1024, full, nullptr);
     return length && length < 1024;
 }

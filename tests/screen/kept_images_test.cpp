@@ -27,16 +27,6 @@ COLORREF WindowPixel(HWND window, int x, int y) {
     return p;
 }
 
-void FillWindow(HWND window, COLORREF color) {
-    HDC dc = GetDC(window);
-    RECT r;
-    GetClientRect(window, &r);
-    HBRUSH brush = CreateSolidBrush(color);
-    FillRect(dc, &r, brush);
-    DeleteObject(brush);
-    ReleaseDC(window, dc);
-}
-
 // A page with a background, a button and the image-look bar.
 struct Page {
     PluginHost& host;
@@ -65,7 +55,7 @@ struct Page {
     // Every window filled with the sentinel first: what a paint leaves
     // alone shows as the sentinel.
     void Repaint() {
-        for (HWND w : {window, button, bar}) FillWindow(w, kSentinel);
+        for (HWND w : {window, button, bar}) FillClient(w, kSentinel);
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
         Pump();
     }
@@ -100,7 +90,7 @@ TEST_F(KeptImages, AFileReplacedDeletedUnreadableOrLockedShowsAsItIsNowAtTheNext
     Write(fill, kFill);
     // The page unskinned shows its stock look where the background is.
     HWND stock = MakeTopWindow(WS_POPUP | WS_VISIBLE, 0, 0, 300, 120);
-    FillWindow(stock, kSentinel);
+    FillClient(stock, kSentinel);
     RedrawWindow(stock, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     Pump();
     COLORREF stockLook = WindowPixel(stock, 250, 100);

@@ -61,3 +61,13 @@ ThemedControls::~ThemedControls() {
     DeactivateActCtx(0, cookie);
     ReleaseActCtx(context);
 }
+
+void FillClient(HWND window, COLORREF color) {
+    HDC dc = GetDC(window);
+    RECT r;
+    GetClientRect(window, &r);
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+}
