@@ -26,7 +26,7 @@ demo: build
 	./scripts/demo.sh $(BUILD_DIR)
 
 bench: build
-	./scripts/with-display.sh $(BUILD_DIR) -- ./scripts/bench.sh $(BUILD_DIR)
+	./scripts/with-display.sh $(BUILD_DIR) 1920x1080 -- ./scripts/bench.sh $(BUILD_DIR)
 
 dist: build
 	./scripts/dist.sh $(BUILD_DIR)

@@ -47,30 +47,6 @@ static void Compare(const char* name, const std::function<void()>& measured, con
 
 static std::wstring Wide(const std::string& s) { return std::wstring(s.begin(), s.end()); }
 
-// A 1920 x 1080 JPEG with enough detail to cost a real decode.
-static bool WriteJpeg(const std::wstring& path) {
-    Gdiplus::GpBitmap* bitmap = nullptr;
-    if (GdipCreateBitmapFromScan0(1920, 1080, 0, PixelFormat32bppRGB, nullptr, &bitmap) != Gdiplus::Ok) return false;
-    Gdiplus::GpGraphics* g = nullptr;
-    GdipGetImageGraphicsContext(bitmap, &g);
-    Gdiplus::GpLineGradient* brush = nullptr;
-    Gdiplus::PointF a(0, 0), z(1920, 1080);
-    GdipCreateLineBrush(&a, &z, 0xFF2050A0, 0xFFE0F0FF, Gdiplus::WrapModeTile, &brush);
-    GdipFillRectangleI(g, brush, 0, 0, 1920, 1080);
-    for (int i = 0; i < 300; ++i) {
-        Gdiplus::GpSolidFill* dot = nullptr;
-        GdipCreateSolidFill(0xFF000000 | (i * 2654435761u & 0xFFFFFF), &dot);
-        GdipFillEllipseI(g, dot, (i * 97) % 1900, (i * 61) % 1060, 40, 30);
-        GdipDeleteBrush(dot);
-    }
-    GdipDeleteBrush(brush);
-    GdipDeleteGraphics(g);
-    CLSID jpeg = {0x557cf401, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
-    bool ok = GdipSaveImageToFile(bitmap, path.c_str(), &jpeg, nullptr) == Gdiplus::Ok;
-    GdipDisposeImage(bitmap);
-    return ok;
-}
-
 int main() {
     GdiplusSession gdiplus;
     char temp[MAX_PATH];
@@ -82,7 +58,7 @@ int main() {
     FILE* f = fopen(sprite.c_str(), "wb");
     fwrite(bytes.data(), 1, bytes.size(), f);
     fclose(f);
-    if (!WriteJpeg(Wide(back))) {
+    if (!WriteDetailedJpeg(back, 1920, 1080)) {
         fprintf(stderr, "cannot write the JPEG\n");
         return 1;
     }

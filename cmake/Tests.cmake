@@ -53,6 +53,7 @@ set(POMEREL_BOTH_BUILDS
   screen/forwarded_window_test
   screen/gdiplus_startup_test
   screen/high_contrast_test
+  screen/kept_images_test
   screen/link_click_test
   screen/no_font_text_test
   screen/out_of_memory_test
@@ -70,6 +71,7 @@ set(POMEREL_POISON_BUILDS
   screen/destroyed_in_message_test
   screen/forwarded_window_test
   screen/gdiplus_startup_test
+  screen/kept_images_test
   screen/progress_messages_test
   screen/random_input_test
   screen/reskin_threads_test
@@ -115,6 +117,41 @@ function(pomerel_test_folder folder link_core lock)
 endfunction()
 
 pomerel_test_folder(unit TRUE FALSE)
+
+# White-box tests that also run on the Unicode objects and with the allocator
+# whose freed memory faults at once (plugin/Memory.cpp), as in those builds.
+set(POMEREL_UNIT_ALL_BUILDS
+  kept_paint_test
+)
+add_library(pomerel_core_unicode STATIC $<TARGET_OBJECTS:pomerel_objs_unicode>)
+target_include_directories(pomerel_core_unicode PUBLIC ${CMAKE_SOURCE_DIR})
+target_link_libraries(pomerel_core_unicode PUBLIC ${POMEREL_LIBS})
+foreach(name ${POMEREL_UNIT_ALL_BUILDS})
+  foreach(flavour unicode ansi-poison unicode-poison)
+    set(target unit_${name}_${flavour})
+    string(REPLACE "-" "_" target ${target})
+    set(sources ${CMAKE_SOURCE_DIR}/tests/unit/${name}.cpp)
+    if(flavour MATCHES "poison")
+      list(APPEND sources ${CMAKE_SOURCE_DIR}/plugin/Memory.cpp)
+    endif()
+    add_executable(${target} ${sources})
+    if(flavour MATCHES "unicode")
+      target_link_libraries(${target} PRIVATE pomerel_core_unicode)
+      target_compile_definitions(${target} PRIVATE POMEREL_UNICODE)
+    else()
+      target_link_libraries(${target} PRIVATE pomerel_core)
+    endif()
+    if(flavour MATCHES "poison")
+      target_compile_definitions(${target} PRIVATE POMEREL_POISON)
+    endif()
+    target_link_libraries(${target} PRIVATE pomerel_test_support GTest::gtest_main)
+    target_link_options(${target} PRIVATE -static)
+    add_dependencies(${target} ${POMEREL_DLLS})
+    set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX .${flavour}
+      WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests PROPERTIES TIMEOUT 120)
+  endforeach()
+endforeach()
 pomerel_test_folder(dll FALSE FALSE)
 pomerel_test_folder(screen FALSE TRUE)
 

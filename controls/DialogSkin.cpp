@@ -4,8 +4,6 @@
 #include "core/WindowCalls.h"
 #include "plugin/Globals.h"
 
-using namespace Gdiplus::DllExports;
-
 const char* const DialogSkin::TypeName = "DialogSkin";
 
 DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_), stockLook(false) { typeName = TypeName; }
@@ -30,7 +28,7 @@ bool DialogSkin::SetImage(const PluginChar* path) {
 bool DialogSkin::DrawBackground(HWND window, HDC dc) {
     // The whole window, frame included: on a framed window the image runs
     // past the client area's right and bottom edges.
-    return DrawFileOverWindow(window, dc, imagePath.c_str());
+    return DrawFileOverWindow(window, dc, background, imagePath.c_str());
 }
 
 LRESULT DialogSkin::PaintStockLook(WPARAM wParam, LPARAM lParam) {
@@ -59,14 +57,13 @@ LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
         // Without a loadable image the window keeps its stock look, so that
         // nothing on it is left over unpainted.
-        GpImage* image = LoadFileImage(imagePath.c_str());
-        if (!image) return PaintStockLook(wParam, lParam);
+        WindowPicture picture(hwnd, background, imagePath.c_str());
+        if (!picture.Ready()) return PaintStockLook(wParam, lParam);
         stockLook = false;
         PAINTSTRUCT ps;
         HDC dc = BeginPaint(hwnd, &ps);
-        DrawImageOverWindow(hwnd, dc, image);
+        picture.Paint(dc);
         EndPaint(hwnd, &ps);
-        GdipDisposeImage(image);
         return 0;
     }
     case WM_ERASEBKGND:

@@ -3,6 +3,7 @@
 #pragma once
 #include "core/SkinWindow.h"
 #include "core/OwnedText.h"
+#include "core/Picture.h"
 
 class DialogSkin : public SkinWindow {
 public:
@@ -24,6 +25,8 @@ public:
     bool DrawBackground(HWND window, HDC dc);
 
     OwnedText imagePath;
+    // The image at the window's size, as the last paint drew it.
+    KeptPicture background;
     // The image could not be loaded at the last paint: the window paints
     // and erases as it would unskinned.
     bool stockLook;

@@ -2,7 +2,7 @@
 #include <stdio.h>
 #include "controls/SkinProgress.h"
 #include "controls/WindowText.h"
-#include "core/ImageFile.h"
+#include "core/Picture.h"
 
 using namespace Gdiplus::DllExports;
 using Gdiplus::GpGraphics;
@@ -119,33 +119,40 @@ void DrawFill(const SkinProgress& bar, HDC dc) {
     if (graphics) GdipDeleteGraphics(graphics);
 }
 
-void DrawBackgroundImage(const SkinProgress& bar, HDC dc) {
-    int w, h;
-    ClientSize(bar.hwnd, &w, &h);
-    Gdiplus::GpImage* image = LoadFileImage(bar.backgroundFile.c_str());
-    if (!image) return;
-    GpGraphics* graphics = CreateGraphics(dc);
-    UINT iw, ih;
-    ImageSize(image, &iw, &ih);
-    if (graphics)
+namespace {
+
+// The whole track image stretched over the bar, at GDI+'s default quality.
+class TrackPicture : public PictureDraw {
+public:
+    TrackPicture(int w_, int h_) : w(w_), h(h_) {}
+    void Draw(HDC dc, Gdiplus::GpImage* image, UINT iw, UINT ih) const override {
+        GpGraphics* graphics = CreateGraphics(dc);
+        if (!graphics) return;
         GdipDrawImageRectRect(graphics, image, 0.0f, 0.0f, (float)w, (float)h, 0.0f, 0.0f, (float)iw, (float)ih,
                               Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
-    if (graphics) GdipDeleteGraphics(graphics);
-    GdipDisposeImage(image);
-}
+        GdipDeleteGraphics(graphics);
+    }
 
-void DrawFillImage(const SkinProgress& bar, HDC dc) {
+private:
     int w, h;
-    ClientSize(bar.hwnd, &w, &h);
-    Gdiplus::GpImage* image = LoadFileImage(bar.fillFile.c_str());
-    if (!image) return;
-    GpGraphics* graphics = CreateGraphics(dc);
-    UINT iw, ih;
-    ImageSize(image, &iw, &ih);
-    int destination;
-    UINT source;
-    FillImageWidths(bar, w, iw, &destination, &source);
-    if (graphics) {
+};
+
+// The left part of the fill image, in proportion to the progress, stretched
+// into the filled width inside a 1-pixel margin.
+class FillPicture : public PictureDraw {
+public:
+    FillPicture(const SkinProgress& bar_, int w_, int h_) : bar(bar_), w(w_), h(h_) {}
+    void Look(UINT iw, UINT, int look[2]) const override {
+        UINT source;
+        FillImageWidths(bar, w, iw, &look[0], &source);
+        look[1] = (int)source;
+    }
+    void Draw(HDC dc, Gdiplus::GpImage* image, UINT iw, UINT ih) const override {
+        int destination;
+        UINT source;
+        FillImageWidths(bar, w, iw, &destination, &source);
+        GpGraphics* graphics = CreateGraphics(dc);
+        if (!graphics) return;
         GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQuality);
         GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeHighQuality);
         if (destination > 0 && source > 0)
@@ -153,7 +160,26 @@ void DrawFillImage(const SkinProgress& bar, HDC dc) {
                                   (float)source, (float)ih, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
         GdipDeleteGraphics(graphics);
     }
-    GdipDisposeImage(image);
+
+private:
+    const SkinProgress& bar;
+    int w, h;
+};
+
+}  // namespace
+
+void DrawBackgroundImage(const SkinProgress& bar, HDC dc) {
+    int w, h;
+    ClientSize(bar.hwnd, &w, &h);
+    TrackPicture draw(w, h);
+    Picture(bar.backgroundPicture, PictureSource{bar.backgroundFile.c_str(), 0}, w, h, draw).Paint(dc);
+}
+
+void DrawFillImage(const SkinProgress& bar, HDC dc) {
+    int w, h;
+    ClientSize(bar.hwnd, &w, &h);
+    FillPicture draw(bar, w, h);
+    Picture(bar.fillPicture, PictureSource{bar.fillFile.c_str(), 0}, w, h, draw).Paint(dc);
 }
 
 void DrawPercentText(const SkinProgress& bar, HDC dc) {

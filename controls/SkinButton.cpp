@@ -11,14 +11,13 @@ using namespace Gdiplus::DllExports;
 const char* const SkinButton::TypeName = "Button";
 
 SkinButton::SkinButton(int autoDelete_)
-    : StateSkin(autoDelete_), image(nullptr), useResourceImage(1), extra(nullptr), clickFunction(0), watching(0), enterWatch(0), noticed(false) {
+    : StateSkin(autoDelete_), resourceId(0), useResourceImage(1), extra(nullptr), clickFunction(0), watching(0), enterWatch(0), noticed(false) {
     typeName = TypeName;
 }
 
 SkinButton::~SkinButton() {
     // Gone before its posted end came.
     if (enterWatch) UnwatchClicks(enterWatch);
-    delete image;
 }
 
 int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
@@ -39,13 +38,13 @@ bool SkinButton::SetImage(const PluginChar* path) {
     return true;
 }
 
-int SkinButton::SetSkinFromResource(HWND window, int resourceId) {
+int SkinButton::SetSkinFromResource(HWND window, int id) {
     if (!IsWindow(window)) return 0;
     hwnd = window;
     useResourceImage = 1;
-    delete image;
-    image = nullptr;
-    if (!LoadResourceImage(resourceId, "JPEG", &image)) return 0;
+    resourceId = id;
+    ImageHold sprite;
+    if (!sprite.TakeResource(id)) return 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     return HookWndProc() ? 1 : 0;
 }
@@ -114,41 +113,54 @@ void SkinButton::EndEnterWatch() {
 
 void SkinButton::Paint(HDC dc) {
     if (!dc) return;
-    if (useResourceImage) {
-        PaintStateImage(dc, image ? image->image : nullptr);
-    } else {
-        GpImage* sprite = LoadFileImage(imagePath.c_str());
-        PaintStateImage(dc, sprite);
-        if (sprite) GdipDisposeImage(sprite);
-    }
+    PaintStateImage(dc);
     PaintCaption(dc);
 }
 
-void SkinButton::PaintStateImage(HDC dc, GpImage* sprite) {
-    if (!sprite) return;
-    Gdiplus::GpGraphics* graphics = nullptr;
-    GdipCreateFromHDC(dc, &graphics);
-    UINT width, height;
-    ImageSize(sprite, &width, &height);
-    UINT frameHeight = height / 5;
-    RECT client;
-    GetClientRect(hwnd, &client);
-    // A zero-sized source would make GDI+ draw nothing anyway.
-    if (graphics && frameHeight && width) {
+namespace {
+
+// One frame of a five-frame sprite, over a target of the button's size.
+class SpriteFrame : public PictureDraw {
+public:
+    SpriteFrame(int frame_, int width_, int height_) : frame(frame_), width(width_), height(height_) {}
+    void Look(UINT, UINT, int look[2]) const override {
+        look[0] = frame;
+        look[1] = 0;
+    }
+    void Draw(HDC dc, Gdiplus::GpImage* sprite, UINT imageWidth, UINT imageHeight) const override {
+        UINT frameHeight = imageHeight / 5;
+        // A zero-sized source would make GDI+ draw nothing anyway.
+        if (!frameHeight || !imageWidth) return;
+        Gdiplus::GpGraphics* graphics = nullptr;
+        if (GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
         // A frame of the button's size is copied as it is. Any other size is
         // stretched over the whole button: nearest neighbour samples only the
         // frame itself (no blend with the next frame, no half-transparent
         // edge), and the target starts a fraction of a pixel early because
         // GDI+ (Wine's, measured) leaves a first row transparent when its
         // inverse scale lands just above the frame.
-        float early = width == (UINT)client.right && frameHeight == (UINT)client.bottom ? 0 : 1 / 64.f;
+        float early = imageWidth == (UINT)width && frameHeight == (UINT)height ? 0 : 1 / 64.f;
         GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
         GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
-        GdipDrawImageRectRect(graphics, sprite, -early, -early, client.right + early, client.bottom + early, 0,
-                              (float)(ButtonFrame(state) * frameHeight), (float)width, (float)frameHeight,
+        GdipDrawImageRectRect(graphics, sprite, -early, -early, width + early, height + early, 0,
+                              (float)(frame * frameHeight), (float)imageWidth, (float)frameHeight,
                               Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+        GdipDeleteGraphics(graphics);
     }
-    if (graphics) GdipDeleteGraphics(graphics);
+
+private:
+    int frame, width, height;
+};
+
+}  // namespace
+
+void SkinButton::PaintStateImage(HDC dc) {
+    RECT client = {0, 0, 0, 0};
+    GetClientRect(hwnd, &client);
+    int frame = ButtonFrame(state);
+    SpriteFrame draw(frame, client.right, client.bottom);
+    PictureSource source = {useResourceImage ? nullptr : imagePath.c_str(), resourceId};
+    Picture(frames[frame], source, client.right, client.bottom, draw).Paint(dc);
 }
 
 void SkinButton::PaintCaption(HDC dc) {

@@ -2,9 +2,8 @@
 // or the script's colours, running the script's function at every click.
 #pragma once
 #include "controls/StateSkin.h"
-#include "core/ImageFile.h"
-#include "core/ResourceImage.h"
 #include "core/OwnedText.h"
+#include "core/Picture.h"
 #include "plugin/PluginApi.h"
 
 class SkinButton : public StateSkin {
@@ -36,15 +35,19 @@ public:
     bool NoticeClick();
 
     void Paint(HDC dc) override;
-    void PaintStateImage(HDC dc, Gdiplus::GpImage* sprite);
+    // The frame `state` chooses, over the whole client area.
+    void PaintStateImage(HDC dc);
     void PaintCaption(HDC dc);
     bool IsCursorInside() const;
 
     OwnedText imagePath;
-    ResourceImage* image;
+    // Resource mode's sprite; the image store keeps it decoded for the run.
+    int resourceId;
     int useResourceImage;
     ExtraParameters* extra;  // the host's, not owned
     int clickFunction;
+    // The frames at the button's size, each made when it is first shown.
+    KeptPicture frames[5];
 
 private:
     // Forwards a message that can make the stock button click, watching for

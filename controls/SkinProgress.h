@@ -4,6 +4,7 @@
 #pragma once
 #include "core/SkinWindow.h"
 #include "core/OwnedText.h"
+#include "core/Picture.h"
 
 enum ProgressLook { DefaultLook, ImageLook };
 
@@ -27,6 +28,10 @@ public:
     OwnedText fillFile;
     ProgressLook look;
     DWORD percentColor;  // ARGB; no alpha: no percentage
+    // The image look's two pictures at the bar's size, as the last paint
+    // drew them; the paint is a const view of the bar otherwise.
+    mutable KeptPicture backgroundPicture;
+    mutable KeptPicture fillPicture;
 
 private:
     bool Attach(HWND window);

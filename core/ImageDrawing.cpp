@@ -2,21 +2,25 @@
 
 using namespace Gdiplus::DllExports;
 
-void DrawImageOverWindow(HWND window, HDC dc, GpImage* image) {
-    RECT outer;
-    GetWindowRect(window, &outer);
+void StretchedPicture::Draw(HDC dc, Gdiplus::GpImage* image, UINT, UINT) const {
     Gdiplus::GpGraphics* graphics = nullptr;
     if (GdipCreateFromHDC(dc, &graphics) == Gdiplus::Ok) {
-        GdipDrawImageRectI(graphics, image, 0, 0, outer.right - outer.left, outer.bottom - outer.top);
+        GdipDrawImageRectI(graphics, image, 0, 0, width, height);
         GdipDeleteGraphics(graphics);
     }
 }
 
-bool DrawFileOverWindow(HWND window, HDC dc, const PluginChar* path) {
-    // Read again at every paint.
-    GpImage* image = LoadFileImage(path);
-    if (!image) return false;
-    DrawImageOverWindow(window, dc, image);
-    GdipDisposeImage(image);
-    return true;
+static StretchedPicture OverWindow(HWND window) {
+    RECT outer = {0, 0, 0, 0};
+    GetWindowRect(window, &outer);
+    return StretchedPicture(outer.right - outer.left, outer.bottom - outer.top);
+}
+
+WindowPicture::WindowPicture(HWND window, KeptPicture& kept, const PluginChar* path)
+    : stretch(OverWindow(window)), picture(kept, PictureSource{path, 0}, stretch.width, stretch.height, stretch) {}
+
+bool DrawFileOverWindow(HWND window, HDC dc, KeptPicture& kept, const PluginChar* path) {
+    WindowPicture picture(window, kept, path);
+    picture.Paint(dc);
+    return picture.Ready();
 }

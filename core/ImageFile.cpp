@@ -3,16 +3,22 @@
 
 using namespace Gdiplus::DllExports;
 
-GpImage* LoadFileImage(const PluginChar* path) {
+bool WidePath(const PluginChar* path, WCHAR wide[1024]) {
 #ifdef POMEREL_UNICODE
     // Already what GDI+ takes: any path loads, whatever the system code page.
-    const WCHAR* wide = path;
+    if (lstrlenW(path) >= 1024) return false;
+    lstrcpyW(wide, path);
+    return true;
 #else
-    WCHAR wide[1024];
-    memset(wide, 0, sizeof(wide));
-    // A path that does not fit is a file that cannot be loaded.
-    if (!MultiByteToWideChar(CP_ACP, 0, path, -1, wide, 1024)) return nullptr;
+    memset(wide, 0, 1024 * sizeof(WCHAR));
+    return MultiByteToWideChar(CP_ACP, 0, path, -1, wide, 1024) != 0;
 #endif
+}
+
+GpImage* LoadFileImage(const PluginChar* path) {
+    WCHAR wide[1024];
+    // A path that does not fit is a file that cannot be loaded.
+    if (!WidePath(path, wide)) return nullptr;
     GpImage* image = nullptr;
     if (GdipLoadImageFromFile(wide, &image) != Gdiplus::Ok) return nullptr;
     return image;

@@ -6,6 +6,10 @@
 
 using Gdiplus::GpImage;
 
+// The path as GDI+ and the wide file calls take it. False for a path that
+// does not fit.
+bool WidePath(const PluginChar* path, WCHAR wide[1024]);
+
 // A file image for one paint. Null when the file cannot be loaded; the caller
 // disposes of it (GdipDisposeImage) before its paint returns.
 GpImage* LoadFileImage(const PluginChar* path);

@@ -92,7 +92,7 @@ void MessageDialog::DrawBackground(HWND window, HDC dc) {
         return;
     }
     // Without border or caption the outer size is the client size.
-    backgroundDrawn = DrawFileOverWindow(window, dc, backgroundFile.c_str());
+    backgroundDrawn = DrawFileOverWindow(window, dc, backgroundPicture, backgroundFile.c_str());
     // The detail line's label paints after this, in the colour that reads here.
     SkinWindow* detail = FindSkin(GetDlgItem(window, IdDetail));
     if (detail && detail->IsKind("Label"))

@@ -3,6 +3,7 @@
 #pragma once
 #include <windows.h>
 #include "core/OwnedText.h"
+#include "core/Picture.h"
 
 class MessageDialog {
 public:
@@ -27,6 +28,8 @@ public:
     // Whether the last paint showed the background image; without it the
     // dialog is plain white and its title is drawn dark.
     bool backgroundDrawn;
+    // The background image at the dialog's size, as the last paint drew it.
+    KeptPicture backgroundPicture;
 };
 
 INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

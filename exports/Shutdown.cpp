@@ -1,10 +1,14 @@
 #include "exports/Shutdown.h"
+#include "core/ImageStore.h"
 #include "core/SkinRelease.h"
 #include "plugin/GdiplusLife.h"
 #include "plugin/Preamble.h"
 
 void ShutDown() {
     ReleaseSkinWindows();
+    // The windows' pictures went with their skins; the kept decodes go now,
+    // while GDI+ still runs.
+    ReleaseImageStore();
     // Only now: the skins are gone, nothing paints with GDI+ any more.
     StopGdiplus();
 }

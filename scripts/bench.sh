@@ -4,13 +4,18 @@
 # is measured / baseline, both taken in the same run.
 BUILD_DIR="$(cd "$1" && pwd)"
 . "$(dirname "$0")/wine-env.sh"
-printf '%-58s %14s %14s %8s\n' "benchmark" "measured" "baseline" "ratio"
+printf '%-84s %14s %14s %8s\n' "benchmark" "measured" "baseline" "ratio"
 for exe in "$BUILD_DIR"/bench/*.exe; do
     [ -e "$exe" ] || continue
-    (cd "$BUILD_DIR/bench" && wine "$exe" 2>/dev/null) | tr -d '\r' | grep '^BENCH' |
-    while IFS=$'\t' read -r _ name measured baseline unit; do
+    (cd "$BUILD_DIR/bench" && wine "$exe" 2>/dev/null) | tr -d '\r' | grep -E '^(BENCH|CHECK)' |
+    while IFS=$'\t' read -r kind name measured baseline unit; do
+        # A benchmark's own check that what it timed did paint.
+        if [ "$kind" = CHECK ]; then
+            [ "$measured" = painted ] || printf '%-84s %s\n' "$name" "$measured"
+            continue
+        fi
         ratio=$(awk -v m="$measured" -v b="$baseline" 'BEGIN { if (b > 0) printf "%.3f", m / b; else print "-" }')
-        printf '%-58s %11.3f %-2s %11.3f %-2s %8s\n' "$name" "$measured" "$unit" "$baseline" "$unit" "$ratio"
+        printf '%-84s %11.3f %-2s %11.3f %-2s %8s\n' "$name" "$measured" "$unit" "$baseline" "$unit" "$ratio"
     done
 done
 echo

@@ -380,6 +380,12 @@ public:
     // From case `first` of group `group` on; a group is one input of the kind
     // with one destroyer, and its case 0 the dry run that lists the others.
     void RunFrom(int group, int first) {
+        // The plug-in keeps what it decoded for the run: one uncounted case
+        // first, so that every counted one starts with its images kept.
+        if (!kind.inputs.empty() && !kind.positions.empty()) {
+            std::vector<Event> ignored;
+            RunCase(*kind.inputs[0], kind.positions[0], nullptr, &ignored);
+        }
         int index = -1;
         for (const Input* input : kind.inputs)
             for (Position position : kind.positions) {

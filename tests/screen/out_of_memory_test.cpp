@@ -168,7 +168,16 @@ protected:
         };
     }
 
+    // The plug-in keeps the images it decoded until the run ends: each case
+    // ends the run, so that whatever else it left behind shows.
     Outcome Run(const Case& c, long failAt) {
+        Outcome out = RunInWindows(c, failAt);
+        host.Call("DllUnInitalize");
+        host.Call("DllInitalize");
+        return out;
+    }
+
+    Outcome RunInWindows(const Case& c, long failAt) {
         Outcome out;
         Windows w;
         HWND target = c.target ? w.*c.target : w.button;

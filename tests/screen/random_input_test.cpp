@@ -547,6 +547,10 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
         Fuzzer fuzzer(seed, host, dir);
         fuzzer.Run(count / 2);
         host.ClearStack();
+        // The plug-in keeps the images it decoded until the run ends: both
+        // measurements follow an end of the run.
+        fuzzer.ShutDown();
+        host.Call("DllInitalize");
         Pump();
         GrowDeviceContextCache();
         heapBefore = HeapBytesInUse();
@@ -562,6 +566,8 @@ TEST(RandomInput, EveryExportKeepsTheStackAndMemorySound) {
             last = now;
         }
         host.ClearStack();
+        fuzzer.ShutDown();
+        host.Call("DllInitalize");
         Pump();
         heapAfter = HeapBytesInUse();
         gdiAfter = GdiObjectCount();

@@ -15,3 +15,14 @@ size_t HeapBytesInUse() {
     }
     return total;
 }
+
+size_t PrivateBytes() {
+    size_t total = 0;
+    MEMORY_BASIC_INFORMATION info;
+    for (char* at = nullptr; VirtualQuery(at, &info, sizeof(info)) == sizeof(info);
+         at = (char*)info.BaseAddress + info.RegionSize) {
+        if (info.State == MEM_COMMIT && info.Type == MEM_PRIVATE) total += info.RegionSize;
+        if ((char*)info.BaseAddress + info.RegionSize < at) break;
+    }
+    return total;
+}

@@ -4,3 +4,8 @@
 #include <stddef.h>
 
 size_t HeapBytesInUse();
+
+// Committed private pages of this process, in bytes, counted with
+// VirtualQuery (Wine's PrivateUsage counter reads 0). Heaps, DIB sections
+// and decoded images all land here.
+size_t PrivateBytes();

@@ -1,4 +1,5 @@
 #include "support/ImageFiles.h"
+#include <gdiplus.h>
 #include "support/TempDir.h"
 #include <string.h>
 
@@ -44,4 +45,86 @@ std::string QuadrantBmp(int width, int height, const COLORREF colors[4]) {
 
 void WriteSolidBmp(const std::string& path, int width, int height, COLORREF color) {
     WriteFileBytes(path, BmpBytes(width, height, [color](int, int) { return color; }));
+}
+
+using namespace Gdiplus::DllExports;
+
+namespace {
+
+typedef std::function<void(Gdiplus::GpGraphics*)> GraphicsFn;
+
+bool SaveImage(const std::string& path, int width, int height, bool jpeg, const GraphicsFn& draw) {
+    Gdiplus::GpBitmap* bitmap = nullptr;
+    if (GdipCreateBitmapFromScan0(width, height, 0, jpeg ? PixelFormat32bppRGB : PixelFormat32bppARGB, nullptr,
+                                  &bitmap) != Gdiplus::Ok)
+        return false;
+    Gdiplus::GpGraphics* g = nullptr;
+    GdipGetImageGraphicsContext(bitmap, &g);
+    if (g) {
+        draw(g);
+        GdipDeleteGraphics(g);
+    }
+    const CLSID jpegEncoder = {0x557cf401, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    const CLSID pngEncoder = {0x557cf406, 0x1a04, 0x11d3, {0x9a, 0x73, 0x00, 0x00, 0xf8, 0x1e, 0xf3, 0x2e}};
+    WCHAR wide[MAX_PATH];
+    MultiByteToWideChar(CP_ACP, 0, path.c_str(), -1, wide, MAX_PATH);
+    bool ok = GdipSaveImageToFile(bitmap, wide, jpeg ? &jpegEncoder : &pngEncoder, nullptr) == Gdiplus::Ok;
+    GdipDisposeImage(bitmap);
+    return ok;
+}
+
+Gdiplus::ARGB Argb(COLORREF c, int alpha) {
+    return ((Gdiplus::ARGB)alpha << 24) | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+}
+
+}  // namespace
+
+bool WriteDetailedJpeg(const std::string& path, int width, int height) {
+    return SaveImage(path, width, height, true, [&](Gdiplus::GpGraphics* g) {
+        Gdiplus::GpLineGradient* brush = nullptr;
+        Gdiplus::PointF a(0, 0), z((float)width, (float)height);
+        GdipCreateLineBrush(&a, &z, 0xFF2050A0, 0xFFE0F0FF, Gdiplus::WrapModeTile, &brush);
+        GdipFillRectangleI(g, brush, 0, 0, width, height);
+        GdipDeleteBrush(brush);
+        for (int i = 0; i < 300; ++i) {
+            Gdiplus::GpSolidFill* dot = nullptr;
+            GdipCreateSolidFill(0xFF000000 | (i * 2654435761u & 0xFFFFFF), &dot);
+            GdipFillEllipseI(g, dot, (i * 97) % width, (i * 61) % height, width / 48 + 2, height / 36 + 2);
+            GdipDeleteBrush(dot);
+        }
+    });
+}
+
+bool WriteSpritePng(const std::string& path, int width, int frameHeight) {
+    const Gdiplus::ARGB colors[5] = {0xFF2E6DB4, 0xFF4C8FD8, 0xFF1D4B80, 0xFF8A8A8A, 0xFF3A7CC4};
+    return SaveImage(path, width, frameHeight * 5, false, [&](Gdiplus::GpGraphics* g) {
+        GdipSetSmoothingMode(g, Gdiplus::SmoothingModeAntiAlias);
+        float r = frameHeight / 4.0f + 1;
+        for (int f = 0; f < 5; ++f) {
+            float x = 0.5f, y = f * frameHeight + 0.5f, w = width - 1.0f, h = frameHeight - 1.0f;
+            Gdiplus::GpPath* path = nullptr;
+            GdipCreatePath(Gdiplus::FillModeAlternate, &path);
+            GdipAddPathArc(path, x, y, 2 * r, 2 * r, 180, 90);
+            GdipAddPathArc(path, x + w - 2 * r, y, 2 * r, 2 * r, 270, 90);
+            GdipAddPathArc(path, x + w - 2 * r, y + h - 2 * r, 2 * r, 2 * r, 0, 90);
+            GdipAddPathArc(path, x, y + h - 2 * r, 2 * r, 2 * r, 90, 90);
+            GdipClosePathFigure(path);
+            Gdiplus::GpLineGradient* brush = nullptr;
+            Gdiplus::PointF top(0, y), bottom(0, y + h);
+            GdipCreateLineBrush(&top, &bottom, colors[f] | 0x00303030, colors[f], Gdiplus::WrapModeTileFlipXY, &brush);
+            GdipFillPath(g, brush, path);
+            GdipDeleteBrush(brush);
+            GdipDeletePath(path);
+        }
+    });
+}
+
+bool WriteGradientPng(const std::string& path, int width, int height, COLORREF from, COLORREF to, int alpha) {
+    return SaveImage(path, width, height, false, [&](Gdiplus::GpGraphics* g) {
+        Gdiplus::GpLineGradient* brush = nullptr;
+        Gdiplus::PointF a(0, 0), z((float)width, 0);
+        GdipCreateLineBrush(&a, &z, Argb(from, alpha), Argb(to, alpha), Gdiplus::WrapModeTileFlipXY, &brush);
+        GdipFillRectangleI(g, brush, 0, 0, width, height);
+        GdipDeleteBrush(brush);
+    });
 }

@@ -18,3 +18,15 @@ std::string QuadrantBmp(int width, int height, const COLORREF colors[4]);
 
 // A file of one colour.
 void WriteSolidBmp(const std::string& path, int width, int height, COLORREF color);
+
+// Images written by GDI+, which must be running. False when GDI+ cannot
+// encode or write the file.
+// A JPEG with a gradient and coloured spots, detailed enough to cost a real
+// decode.
+bool WriteDetailedJpeg(const std::string& path, int width, int height);
+// A PNG sprite of five frames, each an anti-aliased rounded rectangle in a
+// colour of its own on a transparent ground, so that its edges have alpha.
+bool WriteSpritePng(const std::string& path, int width, int frameHeight);
+// A PNG of a horizontal gradient between two colours, half transparent where
+// `alpha` is below 255.
+bool WriteGradientPng(const std::string& path, int width, int height, COLORREF from, COLORREF to, int alpha = 255);

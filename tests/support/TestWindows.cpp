@@ -31,3 +31,43 @@ HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int 
     SendMessageA(child, WM_SETFONT, (WPARAM)TestFont(), FALSE);
     return child;
 }
+
+ThemedControls::ThemedControls() : context(INVALID_HANDLE_VALUE), cookie(0) {
+    char path[MAX_PATH];
+    int n = GetTempPathA(MAX_PATH, path);
+    wsprintfA(path + n, "pomerel-comctl6-%lu.manifest", GetCurrentProcessId());
+    const char manifest[] =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>"
+        "<assembly xmlns=\"urn:schemas-microsoft-com:asm.v1\" manifestVersion=\"1.0\"><dependency>"
+        "<dependentAssembly><assemblyIdentity type=\"win32\" name=\"Microsoft.Windows.Common-Controls\" "
+        "version=\"6.0.0.0\" processorArchitecture=\"*\" publicKeyToken=\"6595b64144ccf1df\" language=\"*\"/>"
+        "</dependentAssembly></dependency></assembly>";
+    HANDLE file = CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        DWORD written;
+        WriteFile(file, manifest, sizeof(manifest) - 1, &written, nullptr);
+        CloseHandle(file);
+    }
+    ACTCTXA description = {};
+    description.cbSize = sizeof(description);
+    description.lpSource = path;
+    context = CreateActCtxA(&description);
+    DeleteFileA(path);
+    if (context != INVALID_HANDLE_VALUE) ActivateActCtx(context, &cookie);
+}
+
+ThemedControls::~ThemedControls() {
+    if (context == INVALID_HANDLE_VALUE) return;
+    DeactivateActCtx(0, cookie);
+    ReleaseActCtx(context);
+}
+
+void FillClient(HWND window, COLORREF color) {
+    HDC dc = GetDC(window);
+    RECT r;
+    GetClientRect(window, &r);
+    HBRUSH brush = CreateSolidBrush(color);
+    FillRect(dc, &r, brush);
+    DeleteObject(brush);
+    ReleaseDC(window, dc);
+}

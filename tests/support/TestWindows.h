@@ -7,5 +7,21 @@ HWND MakeTopWindow(DWORD style, int x, int y, int width, int height, const char*
 // A child control of class `cls` with the given text, Tahoma 8 pt as NSIS gives its controls.
 HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int x, int y, int width, int height,
                int id = 100);
+// Fills the window's client area with one colour, outside any paint.
+void FillClient(HWND window, COLORREF color);
 // The font MakeChild sets; owned by the test process for its whole life.
 HFONT TestFont();
+
+// While it lives, new common controls are comctl32 6's themed ones, as in an
+// installer built with `XPStyle on`.
+class ThemedControls {
+public:
+    ThemedControls();
+    ~ThemedControls();
+    ThemedControls(const ThemedControls&) = delete;
+    ThemedControls& operator=(const ThemedControls&) = delete;
+
+private:
+    HANDLE context;
+    ULONG_PTR cookie;
+};

@@ -1,0 +1,136 @@
+#include "core/Picture.h"
+#include <string.h>
+#include "core/ImageFile.h"
+#include "core/ResourceImage.h"
+
+using namespace Gdiplus::DllExports;
+
+bool g_uncachedPaint = false;
+
+void PictureDraw::Look(UINT, UINT, int look[2]) const { look[0] = look[1] = 0; }
+
+namespace {
+
+// Paths name the same file whatever their case.
+UINT PathHash(const WCHAR* path) {
+    UINT hash = 2166136261u;
+    for (; *path; ++path) {
+        WCHAR c = *path >= 'A' && *path <= 'Z' ? (WCHAR)(*path + 32) : *path;
+        hash = (hash ^ c) * 16777619u;
+    }
+    return hash;
+}
+
+// Read at the first paint only: the system DPI a process sees stays the same
+// for its whole life, and a paint that is a blit should not take a screen DC
+// first. Threads that race here read the same value.
+int ScreenDpi() {
+    static volatile LONG known = 0;
+    if (known) return known;
+    HDC screen = GetDC(nullptr);
+    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
+    if (screen) ReleaseDC(nullptr, screen);
+    if (dpi <= 0) return 96;
+    known = dpi;
+    return dpi;
+}
+
+// The file's full path, the store's key: a relative path names the file it
+// names now. False for a path that does not fit.
+bool FullPath(const PluginChar* path, WCHAR full[1024]) {
+    WCHAR wide[1024];
+    if (!WidePath(path, wide)) return false;
+    DWORD length = GetFullPathNameW(wide, 1024, full, nullptr);
+    return length && length < 1024;
+}
+
+}  // namespace
+
+Picture::Picture(KeptPicture& kept_, const PictureSource& source, int width, int height, const PictureDraw& draw_)
+    : kept(kept_), draw(draw_), ready(false), direct(false), fresh(nullptr), freshResource(nullptr) {
+    if (!g_uncachedPaint) {
+        Keep(source, width, height);
+        return;
+    }
+    if (source.path) fresh = LoadFileImage(source.path);
+    else if (LoadResourceImage(source.resourceId, "JPEG", &freshResource)) fresh = freshResource->image;
+    ready = fresh != nullptr;
+}
+
+Picture::~Picture() {
+    if (freshResource) delete freshResource;
+    else if (fresh) GdipDisposeImage(fresh);
+}
+
+void Picture::Keep(const PictureSource& source, int width, int height) {
+    PictureKey key;
+    memset(&key, 0, sizeof(key));
+    WCHAR full[1024];
+    if (source.path) {
+        // Missing now: the picture goes, and the control shows its missing-image look.
+        if (!FullPath(source.path, full) || !StampFile(full, &key.stamp)) {
+            kept.surface.Drop();
+            kept.held = false;
+            return;
+        }
+        key.source = PathHash(full);
+    } else {
+        key.source = (UINT)source.resourceId;
+    }
+    key.width = width;
+    key.height = height;
+    key.dpi = ScreenDpi();
+    const PictureKey& old = kept.key;
+    if (kept.held && old.source == key.source && SameStamp(old.stamp, key.stamp) && old.width == width &&
+        old.height == height && old.dpi == key.dpi) {
+        draw.Look(old.imageWidth, old.imageHeight, key.look);
+        if (memcmp(key.look, old.look, sizeof(key.look)) == 0) {
+            ready = true;
+            return;
+        }
+    }
+    kept.held = false;
+    bool taken = source.path ? hold.TakeFile(full, key.stamp) : hold.TakeResource(source.resourceId);
+    if (!taken || !hold.Image()) {
+        kept.surface.Drop();
+        return;
+    }
+    // What was decoded, which may be newer than what was checked.
+    if (source.path) key.stamp = hold.Stamp();
+    key.imageWidth = hold.Width();
+    key.imageHeight = hold.Height();
+    draw.Look(key.imageWidth, key.imageHeight, key.look);
+    ready = true;
+    HDC dc = kept.surface.Begin(width, height);
+    if (!dc) {
+        // Nothing to draw on a window without an area; without memory for
+        // the surface, straight from the image at the paint.
+        direct = width > 0 && height > 0;
+        if (!direct) {
+            kept.key = key;
+            kept.held = true;
+        }
+        return;
+    }
+    {
+        Locked locked(hold.DrawingLock());
+        draw.Draw(dc, hold.Image(), key.imageWidth, key.imageHeight);
+    }
+    kept.surface.End();
+    kept.key = key;
+    kept.held = true;
+}
+
+void Picture::Paint(HDC dc) const {
+    if (!ready || !dc) return;
+    if (fresh) {
+        UINT w, h;
+        ImageSize(fresh, &w, &h);
+        draw.Draw(dc, fresh, w, h);
+    } else if (direct) {
+        Locked locked(hold.DrawingLock());
+        draw.Draw(dc, hold.Image(), hold.Width(), hold.Height());
+    } else {
+        kept.surface.Blit(dc);
+    }
+}
