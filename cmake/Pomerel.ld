@@ -1,6 +1,7 @@
 /* The DLL's sections: ld's default script for DLLs, with the read-only data
-   after the export table in one section (each section costs up to 511 bytes
-   of file alignment) and no unwind tables (nothing unwinds: no exceptions). */
+   after the export table and the data after the import table, each in one
+   section (a section costs up to 511 bytes of file alignment), and no unwind
+   tables (nothing unwinds: no exceptions). */
 /* Default linker script, for normal executables */
 /* Copyright (C) 2014-2023 Free Software Foundation, Inc.
    Copying and distribution of this script, with or without modification,
@@ -69,16 +70,6 @@ SECTIONS
      to include this between __data_start__ and __data_end__, but that
      breaks building the cygwin32 dll.  Instead, we name the section
      ".data_cygwin_nocopy" and explicitly include it after __data_end__. */
-  .data BLOCK(__section_alignment__) :
-  {
-    __data_start__ = . ;
-    *(.data)
-    *(.data2)
-    *(SORT(.data$*))
-    KEEP(*(.jcr))
-    __data_end__ = . ;
-    *(.data_cygwin_nocopy)
-  }
   .pdata BLOCK(__section_alignment__) :
   {
     KEEP(*(.pdata*))
@@ -131,7 +122,15 @@ SECTIONS
     __IAT_end__ = .;
     KEEP (SORT(*)(.idata$6))
     KEEP (SORT(*)(.idata$7))
-  }
+    __data_start__ = . ;
+    *(.data)
+    *(.data2)
+    /* The most aligned first: less padding between them. */
+    *(SORT_BY_ALIGNMENT(.data$*))
+    KEEP(*(.jcr))
+    __data_end__ = . ;
+    *(.data_cygwin_nocopy)
+    }
   .CRT BLOCK(__section_alignment__) :
   {
     ___crt_xc_start__ = . ;
