@@ -7,5 +7,8 @@ HWND MakeTopWindow(DWORD style, int x, int y, int width, int height, const char*
 // A child control of class `cls` with the given text, Tahoma 8 pt as NSIS gives its controls.
 HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int x, int y, int width, int height,
                int id = 100);
+// A modeless dialog with no controls of its own, as an installer's page is,
+// shown at the given screen rectangle.
+HWND MakePageDialog(DLGPROC procedure, int x, int y, int width, int height);
 // The font MakeChild sets; owned by the test process for its whole life.
 HFONT TestFont();
