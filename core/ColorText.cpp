@@ -37,6 +37,18 @@ bool ParseColor(const PluginChar* text, DWORD* argb) {
     return true;
 }
 
+bool ParseColorText(const PluginChar* text, COLORREF* color) {
+    const PluginChar* digits = text;
+    if (digits[0] == '#') digits += 1;
+    else if (digits[0] == '0' && Lower(digits[1]) == 'x') digits += 2;
+    int count = 0;
+    while (digits[count]) ++count;
+    DWORD argb;
+    if (count != 6 || !ParseColor(text, &argb)) return false;
+    *color = ToColorRef(argb);
+    return true;
+}
+
 DWORD ColorOr(const PluginChar* text, DWORD builtIn) {
     DWORD argb;
     return ParseColor(text, &argb) ? argb : builtIn;

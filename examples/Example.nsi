@@ -261,14 +261,17 @@ Function FolderCreate
     ${NSD_OnClick} $0 OnBrowse
     !insertmacro PageText 24 176 370 16 "Space required: 1 KB"
     ; Drawn over the page from the art's frames, with its soft edges.
-    ${NSD_CreateCheckbox} 24 204 250 16 "Create a &desktop shortcut"
+    !insertmacro Rect 24 204 250 16
+    ${NSD_CreateCheckbox} $R0 $R1 $R2 $R3 "Create a &desktop shortcut"
     Pop $0
     ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\check.png" ${TEXT_COLOUR}
-    ${NSD_CreateFirstRadioButton} 24 228 250 16 "&Typical setup"
+    !insertmacro Rect 24 228 250 16
+    ${NSD_CreateFirstRadioButton} $R0 $R1 $R2 $R3 "&Typical setup"
     Pop $0
     ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\radio.png" ${TEXT_COLOUR}
     ${NSD_Check} $0
-    ${NSD_CreateAdditionalRadioButton} 24 250 250 16 "&Full setup"
+    !insertmacro Rect 24 250 250 16
+    ${NSD_CreateAdditionalRadioButton} $R0 $R1 $R2 $R3 "&Full setup"
     Pop $0
     ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\radio.png" ${TEXT_COLOUR}
     nsDialogs::Show

@@ -3,7 +3,7 @@
 #include <new>
 #include "controls/SkinCheck.h"
 #include "core/WindowThread.h"
-#include "plugin/ColorText.h"
+#include "core/ColorText.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 

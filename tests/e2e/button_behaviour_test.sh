@@ -67,13 +67,16 @@ check "\"&&\" shows one \"&\"" test "$ws" -gt 2 -a $((wd - ws)) -le 2 -a $((ws -
 
 # Row 1: BM_CLICK from the page's timer moves on one page.
 touch "$E2E_OUT/go.txt"
-# The timer reports when BM_CLICK has returned: every page change it made is done.
+# The click only ends the page: the next one is made once the timer's
+# function has returned and nsDialogs' loop ends, so wait for that page.
 wait_until 30 grep -q bmclick=returned "$result"
-expect_eq "BM_CLICK from a timer moved to the next page, and only one" keys "$(last_page)"
+wait_until 30 grep -q page=keys "$result"
+expect_eq "BM_CLICK from a timer moved to the next page, and only one" "keys 2" \
+    "$(last_page) $(grep -c '^page=' "$result")"
 # Alt+N on the skinned "&Next >".
 xdotool key alt+n
 wait_until 30 grep -q page=after "$result"
-expect_eq "Alt+N moved on one page" after "$(last_page)"
+expect_eq "Alt+N moved on one page" "after 3" "$(last_page) $(grep -c '^page=' "$result")"
 xdotool key Return
 wait_until 30 grep -q section=done "$result"
 expect_eq "Enter on the default button moved on" instfiles-or-done \

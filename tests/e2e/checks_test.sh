@@ -31,6 +31,8 @@ differing() { compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1; }
 centre() { read -r l t r b <<<"$(rect "$1" "$E2E_OUT/rects.txt")"; echo "$(((l + r) / 2)) $(((t + b) / 2))"; }
 # The colour at the middle of a control's mark (its left 16 pixels).
 mark() { read -r l t r b <<<"$(rect "$1" "$E2E_OUT/rects.txt")"; pixel $((l + 7)) $(((t + b) / 2)); }
+# mark_until NAME "r,g,b": the mark's pixel once it shows that colour (10 s at most).
+mark_until() { read -r l t r b <<<"$(rect "$1" "$E2E_OUT/rects.txt")"; pixel_until $((l + 7)) $(((t + b) / 2)) "$2" 10; }
 focus() {  # the page rewrites the file: read again while it is away
     local i
     for ((i = 0; i < 20; i++)); do [ -s "$E2E_OUT/focus.txt" ] && break; sleep 0.05; done
@@ -66,9 +68,9 @@ done
 sleep 1
 screenshot first
 for name in $controls; do crop $name "$E2E_OUT/first.png" "$E2E_OUT/first-$name.png"; done
-expect_eq "the unchecked box shows its first frame" "200,0,0" "$(mark desktop)"
-expect_eq "the checked radio shows its checked frame" "0,110,110" "$(mark typical)"
-expect_eq "the other radio its unchecked one" "200,0,0" "$(mark full)"
+expect_eq "the unchecked box shows its first frame" "200,0,0" "$(mark_until desktop "200,0,0")"
+expect_eq "the checked radio shows its checked frame" "0,110,110" "$(mark_until typical "0,110,110")"
+expect_eq "the other radio its unchecked one" "200,0,0" "$(mark_until full "200,0,0")"
 # The page shows through the mark's transparent corner.
 read -r l t r b <<<"$(rect desktop "$E2E_OUT/rects.txt")"
 read -r sl st sr sb <<<"$(rect start "$E2E_OUT/rects.txt")"
@@ -78,13 +80,13 @@ expect_eq "the page shows through the mark's corner" "$(pixel $((sr - 1)) $t "$E
 read -r x y <<<"$(centre desktop)"
 click_at "$x" "$y"
 check "a click reaches OnClick, checked" wait_line "click desktop 1"
-expect_eq "checked and hovered" "110,0,110" "$(mark desktop)"
+expect_eq "checked and hovered" "110,0,110" "$(mark_until desktop "110,0,110")"
 wait_focus "$win" 10
 xdotool key space
 check "Space reaches OnClick, unchecked" wait_line "click desktop 0"
 xdotool mousemove 0 0
 sleep 0.6
-expect_eq "unchecked, mouse gone" "200,0,0" "$(mark desktop)"
+expect_eq "unchecked, mouse gone" "200,0,0" "$(mark_until desktop "200,0,0")"
 xdotool key Tab
 sleep 0.5
 as_first "a tick, an untick and a relabel there and back, then Tab"

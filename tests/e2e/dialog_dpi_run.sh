@@ -67,8 +67,13 @@ while read -r name icon x y w h; do
     around=$(uncovered "$name" "$(line "$icon")")
     check "$name: the art shows around the icon ($around of $((iw * ih)) pixels)" \
         eval 'at_least $((iw * ih / 10)) $around && at_least $around $((iw * ih * 7 / 10))'
-    expect_eq "$name: the art in the icon's top corners, no light box" "81 81" \
-        "$(uncovered "$name" "$ix $iy 9 9") $(uncovered "$name" "$((ix + iw - 9)) $iy 9 9")"
+    # The red sign reaches its bitmap's edge: between whole scales its smoothed
+    # rim may touch a corner, but nothing there is the light box.
+    corners="$(uncovered "$name" "$ix $iy 9 9") $(uncovered "$name" "$((ix + iw - 9)) $iy 9 9")"
+    check "$name: the art in the icon's top corners ($corners of 81 each)" \
+        eval 'at_least 72 ${corners% *} && at_least 72 ${corners#* }'
+    light="$(count_pixels "$E2E_OUT/$name.png" "$(on_dialog "$ix $iy 9 9")" "r > 200 && g > 200 && b > 200") $(count_pixels "$E2E_OUT/$name.png" "$(on_dialog "$((ix + iw - 9)) $iy 9 9")" "r > 200 && g > 200 && b > 200")"
+    expect_eq "$name: no light box in the icon's top corners" "0 0" "$light"
     expect_eq "$name: the left button has the focus" "1007 default=1007" "$(line focus)"
     xdotool key Return
 done <<'DIALOGS'

@@ -46,20 +46,6 @@ INT_PTR CALLBACK DialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     return FALSE;
 }
 
-// A modeless dialog with no controls of its own, as a page is.
-HWND MakeDialog() {
-    struct {
-        DLGTEMPLATE t;
-        WORD menu, cls, title;
-    } tmpl = {};
-    tmpl.t.style = WS_POPUP | WS_VISIBLE;
-    tmpl.t.cx = 200;
-    tmpl.t.cy = 100;
-    HWND dialog = CreateDialogIndirectParamA(nullptr, &tmpl.t, nullptr, DialogProc, 0);
-    SetWindowPos(dialog, HWND_TOP, 100, 100, 320, 180, SWP_SHOWWINDOW);
-    return dialog;
-}
-
 // Dispatches through the dialog manager, as an installer's message loop does,
 // until `done` or 5 s; the xdotool command given runs meanwhile.
 bool PumpUntil(const std::function<bool()>& done, const std::string& xdo = "") {
@@ -97,7 +83,7 @@ struct ButtonClick : ::testing::Test {
         host.Call("DllInitalize", nullptr, &extra);
         const COLORREF frames[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 180), RGB(90, 90, 90), RGB(0, 90, 90)};
         dir.Write("sprite.bmp", SpriteBmp(80, 30, frames));
-        g.dialog = MakeDialog();
+        g.dialog = MakePageDialog(DialogProc, 100, 100, 320, 180);
         button = MakeChild(g.dialog, "BUTTON", "&Go", WS_TABSTOP | BS_PUSHBUTTON, 40, 40, 80, 30, kButtonId);
         host.Args({HandleText(button), dir.File("sprite.bmp")});
         host.Call("SetBtnSkin");

@@ -67,19 +67,6 @@ INT_PTR CALLBACK PageProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
     return message == WM_INITDIALOG;
 }
 
-// A modeless dialog of kPageW x kPageH pixels, as an installer's page is one.
-HWND MakePage() {
-    struct {
-        DLGTEMPLATE head;
-        WORD menu, cls, title;
-    } dialog = {};
-    dialog.head.style = WS_POPUP | WS_VISIBLE;
-    dialog.head.cx = 100;
-    dialog.head.cy = 100;
-    HWND page = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialog.head, nullptr, PageProc, 0);
-    SetWindowPos(page, HWND_TOP, 120, 80, kPageW, kPageH, SWP_SHOWWINDOW);
-    return page;
-}
 
 // Keys for `page`, dispatched as a dialog's message loop does (Tab, arrows
 // and mnemonics), until xdotool is done and the last key's release has come.
@@ -168,7 +155,7 @@ struct Page {
         WriteStrip(dir.File("check.png"), 8);
         WriteStrip(dir.File("tri.png"), 12);
         host.Call("DllInitalize");
-        page = MakePage();
+        page = MakePageDialog(PageProc, 120, 80, kPageW, kPageH);
         host.Args({HandleText(page), dir.File("page.bmp")});
         host.Call("InitBkSkin", page);
         host.Pop();

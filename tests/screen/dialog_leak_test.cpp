@@ -81,15 +81,17 @@ TEST(DialogLeaks, AHundredDialogsLeaveGdiObjectsAndHeapFlat) {
     // One leaked skin object or registry entry per dialog would be several KB.
     EXPECT_LT((long)(heapAfter - heapBefore), 2048L) << heapBefore << " -> " << heapAfter;
 
-    // The two measures do move with a deliberate leak of that size.
+    // The two measures do move with a deliberate leak of that size, each
+    // measured alone, the vectors' own growth left out of the heap's.
+    int gdiBeforeLeak = GdiObjectCount();
     std::vector<HGDIOBJ> fonts;
+    for (int i = 0; i < 100; ++i) fonts.push_back(CreateFontA(-12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Tahoma"));
+    EXPECT_EQ(GdiObjectCount(), gdiBeforeLeak + 100);
     std::vector<void*> blocks;
-    for (int i = 0; i < 100; ++i) {
-        fonts.push_back(CreateFontA(-12, 0, 0, 0, 400, 0, 0, 0, 0, 0, 0, 0, 0, "Tahoma"));
-        blocks.push_back(HeapAlloc(GetProcessHeap(), 0, 24));
-    }
-    EXPECT_EQ(GdiObjectCount(), gdiAfter + 100);
-    EXPECT_GE((long)(HeapBusyBytes() - heapAfter), 2400L);
+    blocks.reserve(100);
+    size_t heapBeforeLeak = HeapBusyBytes();
+    for (int i = 0; i < 100; ++i) blocks.push_back(HeapAlloc(GetProcessHeap(), 0, 24));
+    EXPECT_GE((long)(HeapBusyBytes() - heapBeforeLeak), 2400L);
     for (HGDIOBJ f : fonts) DeleteObject(f);
     for (void* b : blocks) HeapFree(GetProcessHeap(), 0, b);
     host.Call("DllUnInitalize");

@@ -71,3 +71,16 @@ void FillClient(HWND window, COLORREF color) {
     DeleteObject(brush);
     ReleaseDC(window, dc);
 }
+
+HWND MakePageDialog(DLGPROC procedure, int x, int y, int width, int height) {
+    struct {
+        DLGTEMPLATE head;
+        WORD menu, cls, title;
+    } dialog = {};
+    dialog.head.style = WS_POPUP | WS_VISIBLE;
+    dialog.head.cx = 100;
+    dialog.head.cy = 100;
+    HWND page = CreateDialogIndirectParamA(GetModuleHandleA(nullptr), &dialog.head, nullptr, procedure, 0);
+    SetWindowPos(page, HWND_TOP, x, y, width, height, SWP_SHOWWINDOW);
+    return page;
+}

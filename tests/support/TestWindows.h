@@ -9,6 +9,9 @@ HWND MakeChild(HWND parent, const char* cls, const char* text, DWORD style, int 
                int id = 100);
 // Fills the window's client area with one colour, outside any paint.
 void FillClient(HWND window, COLORREF color);
+// A modeless dialog with no controls of its own, as an installer's page is,
+// shown at the given screen rectangle.
+HWND MakePageDialog(DLGPROC procedure, int x, int y, int width, int height);
 // The font MakeChild sets; owned by the test process for its whole life.
 HFONT TestFont();
 

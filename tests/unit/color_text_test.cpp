@@ -26,6 +26,27 @@ TEST(ColorText, ReadsWhatSetCtlColorsTakes) {
     }
 }
 
+// The transparent texts and check boxes take six digits and nothing else.
+TEST(ColorText, SixDigitsForTransparentControls) {
+    struct Case {
+        const char* text;
+        bool read;
+        COLORREF color;
+    } cases[] = {
+        {"FF8000", true, RGB(0xFF, 0x80, 0x00)}, {"#ff8000", true, RGB(0xFF, 0x80, 0x00)},
+        {"0XfF8000", true, RGB(0xFF, 0x80, 0x00)}, {"000000", true, RGB(0, 0, 0)},
+        {"123", false, 0}, {"none", false, 0}, {"", false, 0}, {"#", false, 0}, {"0x", false, 0},
+        {"FF80001", false, 0}, {"GG0000", false, 0}, {"FF 800", false, 0}, {"transparent", false, 0},
+    };
+    for (const Case& c : cases) {
+        PluginChar text[32] = {0};
+        for (int i = 0; c.text[i]; ++i) text[i] = (PluginChar)c.text[i];
+        COLORREF color = 0x12345678;
+        EXPECT_EQ(ParseColorText(text, &color), c.read) << c.text;
+        EXPECT_EQ(color, c.read ? c.color : (COLORREF)0x12345678) << c.text;
+    }
+}
+
 TEST(ColorText, ConvertsBetweenGdiAndGdiplusColours) {
     EXPECT_EQ(ToColorRef(0xFF102030), RGB(0x10, 0x20, 0x30));
     EXPECT_EQ(ToArgb(RGB(0x10, 0x20, 0x30)), 0xFF102030u);
