@@ -9,9 +9,9 @@ UINT_PTR Key(HWND hwnd) { return (UINT_PTR)FullWindowHandle(hwnd); }
 // Under the lock: removes the entry if it holds `object` (any object when
 // `anyObject`).
 bool Erase(UINT_PTR key, SkinWindow* object, bool anyObject) {
-    ControlMap::iterator it = ControlRegistry.find(key);
-    if (it == ControlRegistry.end() || (!anyObject && it->second != object)) return false;
-    ControlRegistry.erase(it);
+    HandleTable::Entry* entry = ControlRegistry.find(key);
+    if (!entry || (!anyObject && entry->value != object)) return false;
+    ControlRegistry.erase(entry);
     return true;
 }
 }  // namespace
@@ -19,9 +19,9 @@ bool Erase(UINT_PTR key, SkinWindow* object, bool anyObject) {
 bool LookUpSkinWindow(HWND hwnd, SkinWindow** object) {
     UINT_PTR key = Key(hwnd);
     Locked locked(RegistryLock);
-    ControlMap::iterator it = ControlRegistry.find(key);
-    if (it == ControlRegistry.end()) return false;
-    *object = it->second;
+    HandleTable::Entry* entry = ControlRegistry.find(key);
+    if (!entry) return false;
+    *object = (SkinWindow*)entry->value;
     return true;
 }
 
@@ -38,15 +38,17 @@ SkinWindow* FindSkinWindow(HWND hwnd) {
 bool AddSkinWindow(HWND hwnd, SkinWindow* object) {
     UINT_PTR key = Key(hwnd);
     Locked locked(RegistryLock);
-    return ReserveRegistryNode() && ControlRegistry.insert(ControlMap::value_type(key, object)).second;
+    bool added;
+    return ControlRegistry.insert(key, object, &added) && added;
 }
 
 bool RegisterSkinWindow(HWND hwnd, SkinWindow* object) {
     UINT_PTR key = Key(hwnd);
     Locked locked(RegistryLock);
-    if (!ReserveRegistryNode()) return false;
-    // An existing entry leaves the block set aside for the next insert.
-    ControlRegistry.insert(ControlMap::value_type(key, object)).first->second = object;
+    bool added;
+    HandleTable::Entry* entry = ControlRegistry.insert(key, object, &added);
+    if (!entry) return false;
+    entry->value = object;
     return true;
 }
 
@@ -69,9 +71,9 @@ void ClearRegistry() {
 
 bool NextSkinWindow(UINT_PTR from, HWND* hwnd, SkinWindow** object) {
     Locked locked(RegistryLock);
-    ControlMap::iterator it = ControlRegistry.lower_bound(from);
-    if (it == ControlRegistry.end()) return false;
-    *hwnd = (HWND)it->first;
-    *object = it->second;
+    HandleTable::Entry* entry = ControlRegistry.lower_bound(from);
+    if (!entry) return false;
+    *hwnd = (HWND)entry->key;
+    *object = (SkinWindow*)entry->value;
     return true;
 }

@@ -5,14 +5,12 @@
 // (core/WindowThread.h).
 #pragma once
 #include <windows.h>
-#include <map>
-#include "core/RegistryAllocator.h"
+#include "core/HandleTable.h"
 
 class SkinWindow;
 
-// Ordered by the handle's unsigned value: logarithmic lookup on every message.
-typedef std::map<UINT_PTR, SkinWindow*, std::less<UINT_PTR>, RegistryAllocator<std::pair<const UINT_PTR, SkinWindow*> > >
-    ControlMap;
+// Sorted by the handle's value: logarithmic lookup on every message.
+typedef HandleTable ControlMap;
 extern ControlMap ControlRegistry;
 
 bool IsRegistered(HWND hwnd);

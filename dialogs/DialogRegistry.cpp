@@ -3,25 +3,24 @@
 
 bool RegisterDialog(HWND window, MessageDialog* dialog) {
     Locked locked(RegistryLock);
-    if (!ReserveRegistryNode()) return false;
-    DialogRegistry.insert(DialogMap::value_type((UINT_PTR)window, dialog)).first->second = dialog;
+    bool added;
+    HandleTable::Entry* entry = DialogRegistry.insert((UINT_PTR)window, dialog, &added);
+    if (!entry) return false;
+    entry->value = dialog;
     return true;
 }
 
-// Under the lock.
-static DialogMap::iterator Entry(HWND window) { return DialogRegistry.find((UINT_PTR)window); }
-
 MessageDialog* FindDialog(HWND window) {
     Locked locked(RegistryLock);
-    DialogMap::iterator entry = Entry(window);
-    return entry == DialogRegistry.end() ? nullptr : entry->second;
+    HandleTable::Entry* entry = DialogRegistry.find((UINT_PTR)window);
+    return entry ? (MessageDialog*)entry->value : nullptr;
 }
 
 MessageDialog* UnregisterDialog(HWND window) {
     Locked locked(RegistryLock);
-    DialogMap::iterator entry = Entry(window);
-    if (entry == DialogRegistry.end()) return nullptr;
-    MessageDialog* dialog = entry->second;
+    HandleTable::Entry* entry = DialogRegistry.find((UINT_PTR)window);
+    if (!entry) return nullptr;
+    MessageDialog* dialog = (MessageDialog*)entry->value;
     DialogRegistry.erase(entry);
     return dialog;
 }

@@ -2,13 +2,11 @@
 // whichever thread calls their export, so each operation takes RegistryLock.
 #pragma once
 #include <windows.h>
-#include <map>
-#include "core/RegistryAllocator.h"
+#include "core/HandleTable.h"
 
 class MessageDialog;
 
-typedef std::map<UINT_PTR, MessageDialog*, std::less<UINT_PTR>, RegistryAllocator<std::pair<const UINT_PTR, MessageDialog*> > >
-    DialogMap;
+typedef HandleTable DialogMap;
 extern DialogMap DialogRegistry;
 
 // Makes the entry, or replaces the dialog of the one there; false when there

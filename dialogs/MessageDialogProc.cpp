@@ -27,7 +27,8 @@ static INT_PTR OnCommand(HWND window, int id) {
 // The icon statics load their bitmaps from the template, and the platform's
 // static control does not free them: take each one back and delete it.
 static void ReleaseIconBitmaps(HWND window) {
-    for (int id : {IdWarningIcon, IdErrorIcon}) {
+    static const int icons[] = {IdWarningIcon, IdErrorIcon};
+    for (int id : icons) {
         HGDIOBJ bitmap = (HGDIOBJ)SendDlgItemMessageA(window, id, STM_SETIMAGE, IMAGE_BITMAP, 0);
         if (bitmap) DeleteObject(bitmap);
     }

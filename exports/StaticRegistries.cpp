@@ -1,5 +1,5 @@
 // The locks and both registries are made at load in this order and torn
-// down in reverse, so the locks outlive the maps.
+// down in reverse, so the locks outlive the tables.
 #include "core/ControlRegistry.h"
 #include "core/ImageStore.h"
 #include "core/Lock.h"

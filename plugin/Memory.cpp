@@ -72,8 +72,14 @@ void ReleaseAllocator() {
 #endif
 }
 
+// The tag of the non-throwing form, defined here: the C++ runtime's own
+// comes with its new-handler code and a section of unwind tables.
+namespace std {
+const nothrow_t nothrow{};
+}
+
 // Every allocation of the plug-in is the non-throwing form and checks its
-// answer; the registries' maps take their nodes through their own allocator.
+// answer.
 void* operator new(size_t size) { return Allocate(size); }
 void* operator new[](size_t size) { return operator new(size); }
 void* operator new(size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
