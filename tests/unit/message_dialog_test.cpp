@@ -68,7 +68,7 @@ TEST_F(HiddenDialogs, SetUpSkinsNineControlsAndEverythingGoesWithTheWindow) {
         HWND window = Create(dialog);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(dialog.hwnd, window);
-        EXPECT_EQ(DialogRegistry[(UINT_PTR)window], &dialog);
+        EXPECT_EQ(FindDialog(window), &dialog);
         EXPECT_STREQ(TypeOf(window, 1002), "Button");
         EXPECT_STREQ(TypeOf(window, 1003), "Button");
         EXPECT_STREQ(TypeOf(window, 1006), "Label");

@@ -415,7 +415,10 @@ TEST_F(RegistryTest, OrderIsByUnsignedHandleValue) {
     RegisterSkinWindow((HWND)0x10, &a);
     RegisterSkinWindow((HWND)0x7FFFFFFF, &b);
     std::vector<SkinWindow*> walk;
-    for (auto& entry : ControlRegistry) walk.push_back(entry.second);
+    HWND window;
+    SkinWindow* object;
+    for (UINT_PTR from = 0; NextSkinWindow(from, &window, &object); from = (UINT_PTR)window + 1)
+        walk.push_back(object);
     EXPECT_EQ(walk, (std::vector<SkinWindow*>{&a, &b, &c}));
 }
 
