@@ -28,3 +28,31 @@ void PaintParentBeneath(const SkinWindow* control, HDC dc) {
     if (!control->Released()) SendMessageA(parent, WM_PRINTCLIENT, (WPARAM)dc, PRF_CLIENT);
     SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
+
+BeneathBuffer::BeneathBuffer(const SkinWindow* control, HDC target_, bool wanted)
+    : dc(nullptr), target(target_), bitmap(nullptr) {
+    SetRectEmpty(&client);
+    GetClientRect(control->hwnd, &client);
+    if (!wanted || IsRectEmpty(&client)) return;
+    dc = CreateCompatibleDC(target);
+    bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
+    if (!dc || !bitmap) {
+        if (dc) DeleteDC(dc);
+        dc = nullptr;
+        return;
+    }
+    old = SelectObject(dc, bitmap);
+    PaintParentBeneath(control, dc);
+}
+
+BeneathBuffer::~BeneathBuffer() {
+    if (dc) {
+        SelectObject(dc, old);
+        DeleteDC(dc);
+    }
+    if (bitmap) DeleteObject(bitmap);
+}
+
+void BeneathBuffer::Show() const {
+    if (dc) BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+}

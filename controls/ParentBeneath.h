@@ -8,3 +8,25 @@
 // and paint into `dc` (WM_ERASEBKGND, WM_PRINTCLIENT), which runs its code:
 // the caller asks control->Released() afterwards.
 void PaintParentBeneath(const SkinWindow* control, HDC dc);
+
+// The control's client area off the screen, what lies beneath it painted
+// there first: the control draws its look over `dc`, and Show() puts the
+// whole on `target` in one blit, so nothing of the last paint stays and
+// nothing flickers. `dc` is null when not `wanted` or without memory for it:
+// the control then draws on `target` itself. The caller asks
+// control->Released() after making it, and before Show().
+class BeneathBuffer {
+public:
+    BeneathBuffer(const SkinWindow* control, HDC target, bool wanted = true);
+    ~BeneathBuffer();
+    BeneathBuffer(const BeneathBuffer&) = delete;
+    BeneathBuffer& operator=(const BeneathBuffer&) = delete;
+    void Show() const;
+    HDC dc;
+
+private:
+    HDC target;
+    HBITMAP bitmap;
+    HGDIOBJ old;
+    RECT client;
+};

@@ -34,9 +34,9 @@ public:
     // watching for one.
     bool NoticeClick();
 
+    // The frame `state` chooses over the whole client area, and the caption;
+    // a frame with alpha over what lies beneath. May release the button.
     void Paint(HDC dc) override;
-    // The frame `state` chooses, over the whole client area.
-    void PaintStateImage(HDC dc);
     void PaintCaption(HDC dc);
     bool IsCursorInside() const;
 
