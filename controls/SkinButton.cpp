@@ -157,10 +157,10 @@ void SkinButton::Paint(HDC dc) {
     SpriteFrame draw(frame, client.right, client.bottom);
     PictureSource source = {useResourceImage ? nullptr : imagePath.c_str(), resourceId};
     Picture picture(frames[frame], source, client.right, client.bottom, draw);
-    // A frame with alpha (or none) goes over what lies beneath the button,
-    // not over its own last paint or the stock face a forwarded message
-    // drew; an opaque one stays a plain blit.
-    BeneathBuffer buffer(this, dc, !picture.Opaque());
+    // A frame with alpha goes over what lies beneath the button, not over
+    // its own last paint or the stock face a forwarded message drew; an
+    // opaque one stays a plain blit.
+    BeneathBuffer buffer(this, dc, picture.Ready() && !picture.Opaque());
     if (Released()) return;
     HDC into = buffer.dc ? buffer.dc : dc;
     picture.Paint(into);

@@ -216,6 +216,54 @@ TEST_P(AlphaBeneath, HoversPressesTextChangesAndDisablingGiveTheFirstPaintAgain)
     EXPECT_EQ(s.host.Depth(), 0u);
 }
 
+// A parent whose paint under the button destroys it, as any code run from
+// there may: the button's paint stops there and touches nothing of it.
+HWND g_doomed = nullptr;
+LRESULT CALLBACK DestroyingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PRINTCLIENT && g_doomed) {
+        HWND doomed = g_doomed;
+        g_doomed = nullptr;
+        DestroyWindow(doomed);
+    }
+    return CheckerProc(hwnd, message, wParam, lParam);
+}
+
+TEST(AlphaBeneathLifetime, AButtonDestroyedByThePaintBeneathItIsLeftAlone) {
+    TempDir dir;
+    PluginHost host;
+    {
+        GdiplusSession gdiplus;
+        ASSERT_TRUE(WriteArgbPng(dir.File("pill.png"), kW, kH * 5, [](int x, int y) -> DWORD {
+            return (DWORD)PillAlpha(x, y % kH) << 24 | 0x804020;
+        }));
+    }
+    host.Call("DllInitalize");
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = DestroyingProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "PomerelDestroyingParent";
+    RegisterClassA(&wc);
+    HWND parent = CreateWindowExA(0, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 0, 0, 300, 160, nullptr, nullptr,
+                                  wc.hInstance, nullptr);
+    // Through each way a paint comes: a hover, a new caption, the system's paint.
+    const char* ways[] = {"hover", "caption", "paint"};
+    for (const char* way : ways) {
+        HWND button = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, kX, kY, kW, kH, 100);
+        host.Args({HandleText(button), dir.File("pill.png")});
+        host.Call("SetBtnSkin");
+        RepaintNow(parent);
+        g_doomed = button;
+        if (way == ways[0]) SendMessageA(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+        else if (way == ways[1]) SendMessageA(button, WM_SETTEXT, 0, (LPARAM) "Install");
+        else RepaintNow(parent);
+        EXPECT_FALSE(IsWindow(button)) << way;
+        EXPECT_EQ(g_doomed, nullptr) << way << ": the paint beneath ran";
+    }
+    DestroyWindow(parent);
+    host.Call("DllUnInitalize");
+    EXPECT_EQ(dir.Read("dumpfile.txt"), "");
+}
+
 std::string ParentName(const ::testing::TestParamInfo<ParentKind>& info) {
     const char* names[] = {"OverASkinnedPage", "OverAPlainDialog", "OverAWindowPaintingItself"};
     return names[info.param];
