@@ -22,10 +22,14 @@ corner() { grep "^$1=" "$record" | tail -1 | cut -d= -f2 | tr -d '\r' | awk '{ p
 cd "$E2E_OUT"
 xdotool mousemove 0 0
 start_program "$exe"
-wait_window "^Pomerel alpha buttons" 30 >/dev/null
+window=$(wait_window "^Pomerel alpha buttons" 30)
 check "page one shows" wait_line "page one" 20
-sleep 0.5
-xdotool key Return
+wait_focus "$window" 10
+# Under load the first key may come before the focus: Enter until page two shows.
+for i in 1 2 3 4 5; do
+    xdotool key Return
+    wait_line "page two" 3 && break
+done
 check "page two shows" wait_line "page two" 20
 # The frames at half alpha over rgb(30,40,60): normal, and focused for Next
 # (over a light stock face they would be near 230,150,150).
@@ -44,7 +48,7 @@ done
 shot_settled after-hovers 5
 seen=$(pixel "$x" "$y" "$E2E_OUT/after-hovers.png")
 check "next after five hovers: the same (seen $seen)" near "$seen" "$focused"
-xdotool key Escape
+key_until_gone "^Pomerel alpha buttons" Escape
 wait_program "$E2E_PID" 30; rc=$?
 check "the installer ended" test "$rc" != 124
 check "nothing in the debug log" test ! -s "$E2E_OUT/dumpfile.txt"
