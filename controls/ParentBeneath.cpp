@@ -36,15 +36,14 @@ BeneathBuffer::BeneathBuffer(const SkinWindow* control, HDC target_, bool wanted
     GetClientRect(control->hwnd, &client);
     if (!wanted || IsRectEmpty(&client)) return;
     // A DIB section: a bitmap compatible with a window's device context
-    // costs twenty times as much to make (Wine, measured). 24 bits: in a
-    // 32-bit one GDI+ takes the parent's paint for transparent.
+    // costs twenty times as much to make (Wine, measured).
     BITMAPINFO info;
     memset(&info, 0, sizeof(info));
     info.bmiHeader.biSize = sizeof(info.bmiHeader);
     info.bmiHeader.biWidth = client.right;
     info.bmiHeader.biHeight = -client.bottom;
     info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 24;
+    info.bmiHeader.biBitCount = 32;
     void* bits;
     dc = CreateCompatibleDC(target);
     bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
