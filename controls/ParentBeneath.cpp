@@ -1,6 +1,5 @@
 #include "controls/ParentBeneath.h"
 #include "controls/DialogSkin.h"
-#include <string.h>
 
 void PaintParentBeneath(const SkinWindow* control, HDC dc) {
     HWND window = control->hwnd;
@@ -35,18 +34,8 @@ BeneathBuffer::BeneathBuffer(const SkinWindow* control, HDC target_, bool wanted
     SetRectEmpty(&client);
     GetClientRect(control->hwnd, &client);
     if (!wanted || IsRectEmpty(&client)) return;
-    // A DIB section: a bitmap compatible with a window's device context
-    // costs twenty times as much to make (Wine, measured).
-    BITMAPINFO info;
-    memset(&info, 0, sizeof(info));
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = client.right;
-    info.bmiHeader.biHeight = -client.bottom;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits;
     dc = CreateCompatibleDC(target);
-    bitmap = CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
     if (!dc || !bitmap) {
         if (dc) DeleteDC(dc);
         dc = nullptr;
