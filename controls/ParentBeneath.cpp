@@ -29,28 +29,30 @@ void PaintParentBeneath(const SkinWindow* control, HDC dc) {
     SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
 
-BeneathBuffer::BeneathBuffer(const SkinWindow* control, HDC target_, bool wanted)
-    : dc(nullptr), target(target_), bitmap(nullptr) {
+BeneathBuffer::BeneathBuffer(const SkinWindow* control, HDC target_, BeneathBitmap& kept, bool wanted)
+    : dc(nullptr), target(target_) {
     SetRectEmpty(&client);
     GetClientRect(control->hwnd, &client);
     if (!wanted || IsRectEmpty(&client)) return;
-    dc = CreateCompatibleDC(target);
-    bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
-    if (!dc || !bitmap) {
-        if (dc) DeleteDC(dc);
-        dc = nullptr;
-        return;
+    if (!kept.bitmap || kept.width != client.right || kept.height != client.bottom) {
+        if (kept.bitmap) DeleteObject(kept.bitmap);
+        kept.bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
+        kept.width = client.right;
+        kept.height = client.bottom;
     }
-    old = SelectObject(dc, bitmap);
+    if (!kept.bitmap) return;
+    dc = CreateCompatibleDC(target);
+    if (!dc) return;
+    old = SelectObject(dc, kept.bitmap);
+    // Nothing of the last paint stays where the parent paints nothing.
+    PatBlt(dc, 0, 0, client.right, client.bottom, BLACKNESS);
     PaintParentBeneath(control, dc);
 }
 
 BeneathBuffer::~BeneathBuffer() {
-    if (dc) {
-        SelectObject(dc, old);
-        DeleteDC(dc);
-    }
-    if (bitmap) DeleteObject(bitmap);
+    if (!dc) return;
+    SelectObject(dc, old);
+    DeleteDC(dc);
 }
 
 void BeneathBuffer::Show() const {

@@ -15,9 +15,22 @@ void PaintParentBeneath(const SkinWindow* control, HDC dc);
 // nothing flickers. `dc` is null when not `wanted` or without memory for it:
 // the control then draws on `target` itself. The caller asks
 // control->Released() after making it, and before Show().
+// A control's off-screen bitmap, kept from paint to paint while the
+// control's size stays: making one costs more under Wine than the paint.
+struct BeneathBitmap {
+    BeneathBitmap() : bitmap(nullptr), width(0), height(0) {}
+    ~BeneathBitmap() {
+        if (bitmap) DeleteObject(bitmap);
+    }
+    BeneathBitmap(const BeneathBitmap&) = delete;
+    BeneathBitmap& operator=(const BeneathBitmap&) = delete;
+    HBITMAP bitmap;
+    int width, height;
+};
+
 class BeneathBuffer {
 public:
-    BeneathBuffer(const SkinWindow* control, HDC target, bool wanted = true);
+    BeneathBuffer(const SkinWindow* control, HDC target, BeneathBitmap& kept, bool wanted = true);
     ~BeneathBuffer();
     BeneathBuffer(const BeneathBuffer&) = delete;
     BeneathBuffer& operator=(const BeneathBuffer&) = delete;
@@ -26,7 +39,6 @@ public:
 
 private:
     HDC target;
-    HBITMAP bitmap;
     HGDIOBJ old;
     RECT client;
 };

@@ -200,7 +200,7 @@ void PaintImageLook(const SkinProgress& bar, HDC dc) {
     Picture track(bar.backgroundPicture, PictureSource{bar.backgroundFile.c_str(), 0}, w, h, draw);
     // A track with alpha goes over what lies beneath the bar, not over its
     // last paint.
-    BeneathBuffer buffer(&bar, dc, track.Ready() && !track.Opaque());
+    BeneathBuffer buffer(&bar, dc, bar.beneath, track.Ready() && !track.Opaque());
     if (bar.Released()) return;
     HDC into = buffer.dc ? buffer.dc : dc;
     track.Paint(into);

@@ -160,7 +160,7 @@ void SkinButton::Paint(HDC dc) {
     // A frame with alpha goes over what lies beneath the button, not over
     // its own last paint or the stock face a forwarded message drew; an
     // opaque one stays a plain blit.
-    BeneathBuffer buffer(this, dc, picture.Ready() && !picture.Opaque());
+    BeneathBuffer buffer(this, dc, beneath, picture.Ready() && !picture.Opaque());
     if (Released()) return;
     HDC into = buffer.dc ? buffer.dc : dc;
     picture.Paint(into);

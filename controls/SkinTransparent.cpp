@@ -110,7 +110,7 @@ LRESULT SkinTransparent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 void SkinTransparent::Paint(HDC dc) {
     RECT client;
     GetClientRect(hwnd, &client);
-    BeneathBuffer buffer(this, dc);
+    BeneathBuffer buffer(this, dc, beneath);
     if (!buffer.dc || Released()) return;
     if (kind == ClearText) PaintText(buffer.dc, client);
     else PaintButton(buffer.dc, client);
