@@ -84,7 +84,7 @@ minimise_box() {
 # (Escape) keeps the page.
 close_box_goes_on() {
     click96 483 20
-    check "$1: the close box asks" wait_window "$DIALOG" 20
+    check "$1: the close box asks" wait_until 20 dialog_up
     snap "$1-close-dialog"
     check "$1: \"Go on\" keeps the installer" answer Escape
     check "$1: the installer goes on" alive
@@ -206,7 +206,7 @@ wait_until 20 dialog_up; answer Return  # the disk space dialog
 check "run 2: the install page shows, installing" wait_until 20 test -f "$instdir/file1.txt" -a ! -f "$instdir/file12.txt"
 origin "$(main_id)"
 click96 483 20
-check "run 2: the close box asks while installing" wait_window "$DIALOG" 20
+check "run 2: the close box asks while installing" wait_until 20 dialog_up
 answer Return
 wait_program "$installer" 30; rc=$?
 check "run 2: \"Quit\" ends the installer (exit code $rc)" test "$rc" != 124 -a "$rc" != 5
