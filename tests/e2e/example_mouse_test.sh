@@ -29,25 +29,20 @@ press() {  # press KEY NAME_REGEX: the key to the window, once it has the focus
     wait_focus "$id" 10
     xdotool key "$1"
 }
-# answer KEY: the key to the message dialog until it is gone (a key can come
-# before the dialog has the keyboard).
-answer() {
-    local i
+# key_until KEY NAME_REGEX COMMAND...: the key to the window until COMMAND
+# holds (a key can come before the window has the keyboard).
+key_until() {
+    local key="$1" window="$2" i
+    shift 2
     for ((i = 0; i < 5; i++)); do
-        press "$1" "$DIALOG"
-        wait_gone "$DIALOG" 4 && return 0
-    done
-    return 1
-}
-# next_until COMMAND...: Enter (Next) on the main window until COMMAND holds.
-next_until() {
-    local i
-    for ((i = 0; i < 5; i++)); do
-        press Return "$MAIN"
+        press "$key" "$window"
         wait_until 4 "$@" && return 0
     done
     return 1
 }
+answer() { key_until "$1" "$DIALOG" no_dialog; }   # answer KEY: the message dialog
+next_until() { key_until Return "$MAIN" "$@"; }    # Next until COMMAND holds
+no_dialog() { ! dialog_up; }
 dialog_up() { xdotool search --onlyvisible --name "$DIALOG" >/dev/null 2>&1; }
 snap() { shot_settled "$1" 20; }
 # crop SHOT X Y W H: the pixels of a rectangle of the main window's layout.
