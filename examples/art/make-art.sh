@@ -7,6 +7,7 @@
 #   button.png   80 x 130  five 80 x 26 frames of the push buttons: pills with
 #                soft edges over what lies beneath
 #   mui-background.jpg  ModernUI.nsi's main window, stretched to it
+#   mui-button.png  80 x 130  its push buttons' five frames, opaque
 #   track.png, fill.png  the painted install bar
 #   dialog.jpg   335 x 191  the message dialogs
 #   check.png, radio.png  14 x 112: eight 14 x 14 frames of the check box and
@@ -71,6 +72,21 @@ frame "#1a528f" "#3f86d0" "#0f3563" "$t/2.png"
 frame "#c9d3de" "#a3b1c2" "#8797aa" "$t/3.png"  # disabled: blue-grey, never the stock face
 frame "#4f9be8" "#1f5fae" "#ffd24a" "$t/4.png"
 convert "$t/0.png" "$t/1.png" "$t/2.png" "$t/3.png" "$t/4.png" -append -strip "PNG32:button.png"
+
+# The Modern UI sample's push buttons: opaque 80 x 26 frames with rounded
+# corners drawn on its button band's colour.
+mui_frame() {
+    convert -size 80x26 xc:"#f7fbff" \( -size 80x26 "gradient:$1-$2" \
+        \( -size 80x26 xc:black -fill white -draw "roundrectangle 0,0 79,25 4,4" \) \
+        -alpha off -compose CopyOpacity -composite \) -compose Over -composite \
+        -fill none -stroke "$3" -draw "roundrectangle 0,0 79,25 4,4" -alpha off "$4"
+}
+mui_frame "#4f9be8" "#1f5fae" "#184a88" "$t/0.png"
+mui_frame "#7dbaf4" "#3b84d2" "#2a64a8" "$t/1.png"
+mui_frame "#1a528f" "#3f86d0" "#0f3563" "$t/2.png"
+mui_frame "#c9d3de" "#a3b1c2" "#8797aa" "$t/3.png"
+mui_frame "#4f9be8" "#1f5fae" "#ffd24a" "$t/4.png"
+convert "$t/0.png" "$t/1.png" "$t/2.png" "$t/3.png" "$t/4.png" -append -strip mui-button.png
 
 # The Modern UI sample's window: stretched to whatever size the window has.
 convert -size 500x390 gradient:"#eaf3fc"-"#b9d6f2" \
