@@ -42,6 +42,7 @@ set(POMEREL_BOTH_BUILDS
   screen/alpha_beneath_test
   screen/button_click_function_test
   screen/button_mouse_test
+  screen/clear_checks_cp936_test
   screen/clear_controls_test
   screen/colour_exports_test
   screen/destroyed_in_message_test
