@@ -9,12 +9,6 @@
 // the caller asks control->Released() afterwards.
 void PaintParentBeneath(const SkinWindow* control, HDC dc);
 
-// The control's client area off the screen, what lies beneath it painted
-// there first: the control draws its look over `dc`, and Show() puts the
-// whole on `target` in one blit, so nothing of the last paint stays and
-// nothing flickers. `dc` is null when not `wanted` or without memory for it:
-// the control then draws on `target` itself. The caller asks
-// control->Released() after making it, and before Show().
 // A control's off-screen bitmap, kept from paint to paint while the
 // control's size stays: making one costs more under Wine than the paint.
 struct BeneathBitmap {
@@ -28,6 +22,12 @@ struct BeneathBitmap {
     int width, height;
 };
 
+// The control's client area off the screen, what lies beneath it painted
+// there first: the control draws its look over `dc`, and Show() puts the
+// whole on `target` in one blit, so nothing of the last paint stays and
+// nothing flickers. `dc` is null when not `wanted` or without memory for it:
+// the control then draws on `target` itself. The caller asks
+// control->Released() after making it, and before Show().
 class BeneathBuffer {
 public:
     BeneathBuffer(const SkinWindow* control, HDC target, BeneathBitmap& kept, bool wanted = true);
