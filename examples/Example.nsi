@@ -1,9 +1,12 @@
 ; Pomerel sample: a custom-window installer. The window has no system caption
 ; or border: its image carries the title, the user drags it by any painted
-; part, and its own minimise and close boxes are image buttons. The pages are
-; nsDialogs pages on painted backgrounds, with a link, an image check box and
+; part, and its own minimise and close boxes are image buttons on every page,
+; the install page too, which run script functions (OnBtnClick). The push
+; buttons are pills with soft edges. The pages are nsDialogs pages on painted
+; backgrounds, with texts drawn over them, a link, an image check box and
 ; radio pair; the install page has the painted bar; the four message dialogs
-; ask the installer's questions, with English captions.
+; ask the installer's questions, with English captions. Captions, link, bar
+; and dialogs have the sample's own colours.
 ;
 ;   makensis Example.nsi                  (from the package's Examples\Pomerel)
 ;   makensis -DUNICODE_INSTALLER=false -DPLUGIN_FLAVOUR=x86-ansi Example.nsi
@@ -58,9 +61,20 @@ BrandingText " "
 !define WINDOW_WIDTH 500
 !define WINDOW_HEIGHT 360
 !define PAGE_HEIGHT 300
-!define PAGE_COLOUR 0xF5F9FD   ; page.png's flat colour, under the texts
-!define TEXT_COLOUR 0x202020
-!define HEADING_COLOUR 0x1F5FAE
+!define TEXT_COLOUR 202020
+!define HEADING_COLOUR 1F5FAE
+; The sample's own colours, RRGGBB. Button captions: normal, hover, pressed,
+; disabled, focused.
+!macro CaptionColours _button
+    ${Pomerel_SetBtnTextColors} ${_button} FFFFFF FFF1B8 D6E6F8 F4F7FA FFFFFF
+!macroend
+!define LINK_COLOURS "0A7F6F 12A58F 065A4E 9AA4AE"   ; normal, hover, pressed, disabled
+!define PERCENT_COLOUR 123A66                        ; the bar's percentage
+!define DIALOG_COLOURS "FFF1B8 1F5FAE 4A5560"        ; the dialogs' title, message, detail
+; How long each install step takes, in milliseconds.
+!ifndef STEP_MS
+    !define STEP_MS 150
+!endif
 
 Page custom WelcomeCreate WelcomeLeave
 Page custom FolderCreate FolderLeave
@@ -73,6 +87,11 @@ Var linkLabel
 Var linkClicks
 Var folder
 Var dpi
+Var where      ; the page shown: welcome, folder, install, finish
+Var stop       ; 1: the close box asked the install to end
+Var answer
+Var step       ; the section's own registers: the boxes' functions run
+Var file       ; on the window's thread while it runs
 
 ; _out = _value pixels at 96 DPI, at this screen's DPI.
 !macro Px _out _value
@@ -106,6 +125,7 @@ Function .onInit
     File "/oname=$PLUGINSDIR\check.png" "${__FILEDIR__}\art\check.png"
     File "/oname=$PLUGINSDIR\radio.png" "${__FILEDIR__}\art\radio.png"
     StrCpy $linkClicks 0
+    StrCpy $stop 0
     ${Pomerel_GetDpi} $dpi
 FunctionEnd
 
@@ -113,6 +133,7 @@ FunctionEnd
     GetDlgItem $0 $HWNDPARENT ${_id}
     !insertmacro PlaceAt $0 ${_x} 317 80 26
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
+    !insertmacro CaptionColours $0
 !macroend
 
 ; The main window exists here, hidden; no page does yet.
@@ -123,6 +144,7 @@ Function .onGUIInit
     ${Pomerel_SetDlgBtnText} Runing "Install now" "Later"
     ${Pomerel_SetDlgBtnText} DiskSpace "Retry" "Other folder"
     ${Pomerel_SetDlgBtnText} Warning "Quit" "Go on"
+    ${Pomerel_SetDlgTextColors} ${DIALOG_COLOURS}
 
     ; No caption and no border: the image is the whole window.
     System::Call "user32::GetWindowLong(p $HWNDPARENT, i -16) i .r0"
@@ -173,51 +195,70 @@ Function .onUserAbort
     ${EndIf}
 FunctionEnd
 
-; A page on its painted background, with the window's minimise and close
-; boxes in its title band (they belong to the page, so their clicks reach
-; the script through nsDialogs).
-!macro BeginPage _heading
+; The window's own minimise and close boxes, in the title band of the page
+; PARENT: made on every page, the install page too, where nsDialogs is not
+; there to hear their clicks; OnBtnClick runs their functions.
+!macro WindowBoxes _parent
+    !insertmacro Rect 452 12 18 16
+    System::Call 'user32::CreateWindowEx(i 0, t "BUTTON", t "", i 0x50000000, i R0, i R1, i R2, i R3, p ${_parent}, p 0, p 0, p 0) p .r0'
+    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\minimise.png"
+    GetFunctionAddress $1 OnMinimise
+    ${Pomerel_OnBtnClick} $0 $1
+    !insertmacro Rect 474 12 18 16
+    System::Call 'user32::CreateWindowEx(i 0, t "BUTTON", t "", i 0x50000000, i R0, i R1, i R2, i R3, p ${_parent}, p 0, p 0, p 0) p .r0'
+    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\close.png"
+    GetFunctionAddress $1 OnClose
+    ${Pomerel_OnBtnClick} $0 $1
+!macroend
+
+; A page on its painted background, with the window's boxes and a heading.
+!macro BeginPage _where _heading
+    StrCpy $where ${_where}
     nsDialogs::Create 1018
     Pop $page
     ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
-    !insertmacro Rect 452 12 18 16
-    ${NSD_CreateButton} $R0 $R1 $R2 $R3 ""
-    Pop $0
-    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\minimise.png"
-    ${NSD_OnClick} $0 OnMinimise
-    !insertmacro Rect 474 12 18 16
-    ${NSD_CreateButton} $R0 $R1 $R2 $R3 ""
-    Pop $0
-    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\close.png"
-    ${NSD_OnClick} $0 OnClose
+    !insertmacro WindowBoxes $page
     !insertmacro Rect 24 58 370 24
     ${NSD_CreateLabel} $R0 $R1 $R2 $R3 "${_heading}"
     Pop $label
-    SetCtlColors $label ${HEADING_COLOUR} ${PAGE_COLOUR}
+    ${Pomerel_SetTransparent} $0 $label ${HEADING_COLOUR}
     CreateFont $0 "Tahoma" 12 700
     SendMessage $label ${WM_SETFONT} $0 0
 !macroend
 
-; A text on the page's flat colour: opaque, so it repaints cleanly when it changes.
+; A text drawn over the page: it repaints cleanly when it changes.
 !macro PageText _x _y _width _height _text
     !insertmacro Rect ${_x} ${_y} ${_width} ${_height}
     ${NSD_CreateLabel} $R0 $R1 $R2 $R3 "${_text}"
     Pop $label
-    SetCtlColors $label ${TEXT_COLOUR} ${PAGE_COLOUR}
+    ${Pomerel_SetTransparent} $0 $label ${TEXT_COLOUR}
 !macroend
 
 Function OnMinimise
-    Pop $0
     ShowWindow $HWNDPARENT ${SW_MINIMIZE}
 FunctionEnd
 
+; Before the install, as the window's close command: Cancel, so .onUserAbort
+; asks. While the sections run Cancel is off: the box asks itself, and the
+; section ends the installer at its next step (a function here runs beside
+; the install: it keeps to a variable). After the install, with Cancel off,
+; it goes on as Next: the finish page, then the end.
 Function OnClose
-    Pop $0
-    SendMessage $HWNDPARENT ${WM_COMMAND} 2 0   ; as Cancel: .onUserAbort asks
+    ${If} $where == install
+        ${Pomerel_ShowWarningDlg} $answer "$PLUGINSDIR\dialog.jpg" "Pomerel Example" "Stop the installation and quit?"
+        ${If} $answer == "OK"
+            StrCpy $stop 1
+        ${EndIf}
+    ${ElseIf} $where == installed
+    ${OrIf} $where == finish
+        SendMessage $HWNDPARENT ${WM_COMMAND} 1 0   ; as Next: on to the end
+    ${Else}
+        SendMessage $HWNDPARENT ${WM_CLOSE} 0 0
+    ${EndIf}
 FunctionEnd
 
 Function WelcomeCreate
-    !insertmacro BeginPage "Welcome to Pomerel Example"
+    !insertmacro BeginPage welcome "Welcome to Pomerel Example"
     !insertmacro PageText 24 94 370 72 \
         "This installer is skinned by the Pomerel plug-in. The whole window is an image: drag it by any painted part. The buttons are image buttons, the page is painted, and the line below is a link."
     ; nsDialogs labels have SS_NOTIFY, which a link needs for the mouse.
@@ -226,6 +267,7 @@ Function WelcomeCreate
     Pop $0
     GetFunctionAddress $1 OnLinkClick
     ${Pomerel_Link} $0 $1
+    ${Pomerel_SetLinkColors} $0 ${LINK_COLOURS}
     !insertmacro PageText 24 206 370 16 ""
     StrCpy $linkLabel $label
     nsDialogs::Show
@@ -248,7 +290,7 @@ Function WelcomeLeave
 FunctionEnd
 
 Function FolderCreate
-    !insertmacro BeginPage "Choose the install folder"
+    !insertmacro BeginPage folder "Choose the install folder"
     !insertmacro PageText 24 94 370 32 \
         "Pomerel Example will be installed in this folder. To choose another, click Browse."
     !insertmacro Rect 24 136 280 22
@@ -258,6 +300,7 @@ Function FolderCreate
     ${NSD_CreateButton} $R0 $R1 $R2 $R3 "&Browse..."
     Pop $0
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
+    !insertmacro CaptionColours $0
     ${NSD_OnClick} $0 OnBrowse
     !insertmacro PageText 24 176 370 16 "Space required: 1 KB"
     ; Drawn over the page from the art's frames, with its soft edges.
@@ -303,44 +346,54 @@ Function FolderLeave
     ${EndIf}
 FunctionEnd
 
-; The install page is the stock one: painted, and its controls laid out on
-; the page.
+; The install page is the stock one: painted, with the window's boxes, and
+; its controls laid out on the page.
 Function InstallShow
+    StrCpy $where install
     FindWindow $page "#32770" "" $HWNDPARENT
     !insertmacro PlaceAt $page 0 0 ${WINDOW_WIDTH} ${PAGE_HEIGHT}
     ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
+    !insertmacro WindowBoxes $page
     GetDlgItem $0 $page 1031   ; the installer's icon: the title band has the name
     ShowWindow $0 ${SW_HIDE}
     GetDlgItem $0 $page 1006   ; the status text
-    SetCtlColors $0 ${TEXT_COLOUR} ${PAGE_COLOUR}
+    ${Pomerel_SetTransparent} $1 $0 ${TEXT_COLOUR}
     !insertmacro PlaceAt $0 24 58 370 16
     GetDlgItem $1 $page 1004   ; the bar
     !insertmacro PlaceAt $1 24 80 370 20
     ${Pomerel_InitProgress} $1
     ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
+    ${Pomerel_SetProgressTextColor} $1 ${PERCENT_COLOUR}
     GetDlgItem $0 $page 1016   ; the details
     !insertmacro PlaceAt $0 24 112 370 170
 FunctionEnd
 
 Function FinishCreate
-    !insertmacro BeginPage "Pomerel Example is installed"
+    !insertmacro BeginPage finish "Pomerel Example is installed"
     !insertmacro PageText 24 94 370 48 "The files are in $INSTDIR."
     GetDlgItem $0 $HWNDPARENT 1
     SendMessage $0 ${WM_SETTEXT} 0 "STR:&Finish"
     GetDlgItem $0 $HWNDPARENT 3
+    EnableWindow $0 0
+    GetDlgItem $0 $HWNDPARENT 2   ; nothing to cancel any more
     EnableWindow $0 0
     nsDialogs::Show
 FunctionEnd
 
 Section "Example files"
     SetOutPath "$INSTDIR"
-    StrCpy $0 1
+    StrCpy $step 1
     ${Do}
-        FileOpen $1 "$INSTDIR\file$0.txt" w
-        FileWrite $1 "Example file $0, installed by the Pomerel example.$\r$\n"
-        FileClose $1
-        DetailPrint "Installed file$0.txt"
-        Sleep 150
-        IntOp $0 $0 + 1
-    ${LoopUntil} $0 > 12
+        ${If} $stop == 1
+            DetailPrint "Stopped by the close box."
+            Quit
+        ${EndIf}
+        FileOpen $file "$INSTDIR\file$step.txt" w
+        FileWrite $file "Example file $step, installed by the Pomerel example.$\r$\n"
+        FileClose $file
+        DetailPrint "Installed file$step.txt"
+        Sleep ${STEP_MS}
+        IntOp $step $step + 1
+    ${LoopUntil} $step > 12
+    StrCpy $where installed   ; the close box closes as the window's close command
 SectionEnd

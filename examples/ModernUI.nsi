@@ -72,7 +72,7 @@ LangString NotesSection ${LANG_SIMPCHINESE} "说明"
 Function .onInit
     InitPluginsDir
     File "/oname=$PLUGINSDIR\background.jpg" "${__FILEDIR__}\art\mui-background.jpg"
-    File "/oname=$PLUGINSDIR\button.png" "${__FILEDIR__}\art\button.png"
+    File "/oname=$PLUGINSDIR\button.png" "${__FILEDIR__}\art\mui-button.png"
     File "/oname=$PLUGINSDIR\fill.png" "${__FILEDIR__}\art\fill.png"
     File "/oname=$PLUGINSDIR\track.png" "${__FILEDIR__}\art\track.png"
     File "/oname=$PLUGINSDIR\dialog.jpg" "${__FILEDIR__}\art\dialog.jpg"

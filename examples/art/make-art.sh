@@ -4,8 +4,10 @@
 #   window.png   500 x 360  Example.nsi's whole window: title band, page area, button band
 #   page.png     500 x 300  its pages' background: the title band, flat where the texts sit
 #   minimise.png, close.png  18 x 80: five 18 x 16 frames of the window's own buttons
-#   button.png   80 x 130  five 80 x 26 frames of the push buttons
+#   button.png   80 x 130  five 80 x 26 frames of the push buttons: pills with
+#                soft edges over what lies beneath
 #   mui-background.jpg  ModernUI.nsi's main window, stretched to it
+#   mui-button.png  80 x 130  its push buttons' five frames, opaque
 #   track.png, fill.png  the painted install bar
 #   dialog.jpg   335 x 191  the message dialogs
 #   check.png, radio.png  14 x 112: eight 14 x 14 frames of the check box and
@@ -51,19 +53,40 @@ done
 convert "$t"/min0.png "$t"/min1.png "$t"/min2.png "$t"/min3.png "$t"/min4.png -append -strip minimise.png
 convert "$t"/close0.png "$t"/close1.png "$t"/close2.png "$t"/close3.png "$t"/close4.png -append -strip close.png
 
-# Push buttons: 80 x 26 frames, drawn on the button band's colour.
-frame() {
-    convert -size 80x26 xc:"#f7fbff" \( -size 80x26 "gradient:$1-$2" \
-        \( -size 80x26 xc:black -fill white -draw "roundrectangle 0,0 79,25 4,4" \) \
-        -alpha off -compose CopyOpacity -composite \) -compose Over -composite \
-        -fill none -stroke "$3" -draw "roundrectangle 0,0 79,25 4,4" -alpha off "$4"
+# Push buttons: 80 x 26 pills with soft edges, transparent around them, so
+# the window's band (or a page) shows through: a 1-pixel rim and a gradient.
+pill() {  # pill WIDTH HEIGHT INSET OUT: the pill's shape, white on black
+    convert -size "$1x$2" xc:black -fill white \
+        -draw "roundrectangle $3,$3 $(($1 - 1 - $3)),$(($2 - 1 - $3)) $(($2 / 2 - $3)),$(($2 / 2 - $3))" "$4"
+}
+pill 80 26 0 "$t/outer.png"
+pill 80 26 1 "$t/inner.png"
+frame() {  # frame TOP BOTTOM RIM OUT
+    convert \( -size 80x26 "xc:$3" "$t/outer.png" -alpha off -compose CopyOpacity -composite \) \
+        \( -size 80x26 "gradient:$1-$2" "$t/inner.png" -alpha off -compose CopyOpacity -composite \) \
+        -compose Over -composite "PNG32:$4"
 }
 frame "#4f9be8" "#1f5fae" "#184a88" "$t/0.png"
 frame "#7dbaf4" "#3b84d2" "#2a64a8" "$t/1.png"
 frame "#1a528f" "#3f86d0" "#0f3563" "$t/2.png"
 frame "#c9d3de" "#a3b1c2" "#8797aa" "$t/3.png"  # disabled: blue-grey, never the stock face
 frame "#4f9be8" "#1f5fae" "#ffd24a" "$t/4.png"
-convert "$t/0.png" "$t/1.png" "$t/2.png" "$t/3.png" "$t/4.png" -append -strip button.png
+convert "$t/0.png" "$t/1.png" "$t/2.png" "$t/3.png" "$t/4.png" -append -strip "PNG32:button.png"
+
+# The Modern UI sample's push buttons: opaque 80 x 26 frames with rounded
+# corners drawn on its button band's colour.
+mui_frame() {
+    convert -size 80x26 xc:"#f7fbff" \( -size 80x26 "gradient:$1-$2" \
+        \( -size 80x26 xc:black -fill white -draw "roundrectangle 0,0 79,25 4,4" \) \
+        -alpha off -compose CopyOpacity -composite \) -compose Over -composite \
+        -fill none -stroke "$3" -draw "roundrectangle 0,0 79,25 4,4" -alpha off "$4"
+}
+mui_frame "#4f9be8" "#1f5fae" "#184a88" "$t/0.png"
+mui_frame "#7dbaf4" "#3b84d2" "#2a64a8" "$t/1.png"
+mui_frame "#1a528f" "#3f86d0" "#0f3563" "$t/2.png"
+mui_frame "#c9d3de" "#a3b1c2" "#8797aa" "$t/3.png"
+mui_frame "#4f9be8" "#1f5fae" "#ffd24a" "$t/4.png"
+convert "$t/0.png" "$t/1.png" "$t/2.png" "$t/3.png" "$t/4.png" -append -strip mui-button.png
 
 # The Modern UI sample's window: stretched to whatever size the window has.
 convert -size 500x390 gradient:"#eaf3fc"-"#b9d6f2" \
