@@ -62,6 +62,13 @@ shows() {
         >/dev/null 2>&1
     grep -q "$1" "$E2E_OUT/report.txt" 2>/dev/null
 }
+# focused ID: the control with the keyboard focus in the installer's window
+# has that id.
+focused() {
+    wine "$E2E_BUILD/tests/window_rects.exe" "Pomerel Example Setup" "$(winepath_w "$E2E_OUT/rects.txt")" \
+        >/dev/null 2>&1
+    grep -q "^focus=$1 " "$E2E_OUT/rects.txt" 2>/dev/null
+}
 minimised() {
     wine "$E2E_BUILD/tests/window_report.exe" "Pomerel Example Setup" "$(winepath_w "$E2E_OUT/minimised.txt")" \
         restore >/dev/null 2>&1
@@ -122,17 +129,21 @@ expect_eq "welcome: Cancel under the mouse shows the hover frame" "$(art_pixel b
 at 60 330; pixel_until $((X + 28)) $((Y + 330)) "$(art_pixel button.png 8 39)" 20 >/dev/null
 screenshot cancel-hover
 check "welcome: Cancel's caption in its hover colour" test "$(near cancel-hover 20 317 80 26 FFF1B8)" -ge 5
+expect_eq "welcome: Cancel's soft ends over the window after 5 hovers" 0 "$(pill_caps cancel-hover 20 317 1)"
 xdotool mousedown 1
 expect_eq "welcome: Cancel pressed shows the pressed frame" "$(art_pixel button.png 8 65)" \
     "$(pixel_until $((X + 28)) $((Y + 330)) "$(art_pixel button.png 8 65)" 20)"
 screenshot cancel-pressed
 check "welcome: Cancel's caption in its pressed colour" test "$(near cancel-pressed 20 317 80 26 D6E6F8)" -ge 5
+expect_eq "welcome: Cancel's soft ends over the window while pressed" 0 "$(pill_caps cancel-pressed 20 317 2)"
 away; xdotool mouseup 1              # released outside: no click
 pixel_until $((X + 28)) $((Y + 330)) "$(art_pixel button.png 8 13)" 20 >/dev/null
 snap welcome-after
 check "welcome: a press released outside Cancel asks nothing" test -z "$(xdotool search --onlyvisible --name "$DIALOG")"
 check "welcome: Cancel's caption in its own colour" test "$(near welcome-after 20 317 80 26 FFFFFF)" -ge 5
-expect_eq "welcome: Cancel's soft ends over the window after hovers and a press" 0 "$(pill_caps welcome-after 20 317 0)"
+# The press gave Cancel the focus, as it gives a stock button: the focused frame.
+check "welcome: Cancel has the focus after the press" focused 2
+expect_eq "welcome: Cancel's soft ends over the window after hovers and a press" 0 "$(pill_caps welcome-after 20 317 4)"
 minimise_box welcome
 close_box_goes_on welcome
 
@@ -154,6 +165,8 @@ answer Return
 # Folder: the check box and the radio pair toggle by the mouse.
 check "the folder page shows" wait_until 20 shows "Choose the install folder"
 snap folder
+# Back, hidden on the first page, shown and captioned again by the installer.
+expect_eq "folder: Back's soft ends over the window" 0 "$(pill_caps folder 314 317 0)"
 box0=$(crop folder 24 204 16 16) typical0=$(crop folder 24 228 16 16) full0=$(crop folder 24 250 16 16)
 click96 31 212; away
 check "folder: the check box ticks" wait_until 20 eval 'screenshot folder-1; test "$(crop folder-1 24 204 16 16)" != "$box0"'
@@ -183,6 +196,11 @@ check "install: the page completes" wait_until 20 shows "Completed"
 # Finish: its boxes; the close box finishes (Cancel is off there).
 check "the finish page shows" next_until shows "Pomerel Example is installed"
 snap finish
+# Turned off by the page, and Next captioned "Finish" by it.
+expect_eq "finish: Cancel's soft ends over the window, off" 0 "$(pill_caps finish 20 317 3)"
+expect_eq "finish: Back's soft ends over the window, off" 0 "$(pill_caps finish 314 317 3)"
+check "finish: Next, pressed by Return, has the focus" focused 1
+expect_eq "finish: Next's soft ends over the window, captioned anew and focused" 0 "$(pill_caps finish 400 317 4)"
 expect_eq "finish: Cancel, off, shows the disabled frame" "$(art_pixel button.png 8 91)" "$(pixel $((X + 28)) $((Y + 330)) "$E2E_OUT/finish.png")"
 check "finish: Cancel's caption in its disabled colour" test "$(near finish 20 317 80 26 F4F7FA)" -ge 5
 minimise_box finish
