@@ -36,13 +36,26 @@ key_until() {
     shift 2
     for ((i = 0; i < 5; i++)); do
         press "$key" "$window"
-        wait_until 4 "$@" && return 0
+        wait_until 8 "$@" && return 0
     done
     return 1
 }
-answer() { key_until "$1" "$DIALOG" no_dialog; }   # answer KEY: the message dialog
+# answer KEY: the key to the message dialog up now until that dialog is gone;
+# the next dialog, of the same name, can come up at once.
+answer() {
+    local id i
+    id=$(wait_window "$DIALOG" 20) || return 1
+    for ((i = 0; i < 5; i++)); do
+        gone "$id" && return 0
+        xdotool windowactivate --sync "$id" 2>/dev/null
+        wait_focus "$id" 10
+        xdotool key "$1"
+        wait_until 8 gone "$id" && return 0
+    done
+    return 1
+}
+gone() { ! xdotool search --onlyvisible --name "$DIALOG" 2>/dev/null | grep -qx "$1"; }
 next_until() { key_until Return "$MAIN" "$@"; }    # Next until COMMAND holds
-no_dialog() { ! dialog_up; }
 dialog_up() { xdotool search --onlyvisible --name "$DIALOG" >/dev/null 2>&1; }
 snap() { shot_settled "$1" 20; }
 # crop SHOT X Y W H: the pixels of a rectangle of the main window's layout.

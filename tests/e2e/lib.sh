@@ -34,6 +34,14 @@ build_installer() {
     echo "$out"
 }
 
+# The waits below are limited by the time they took, not by their tries: a
+# check that runs slowly on a loaded machine gets fewer tries, never a longer
+# limit, so one failing check cannot use up a test's time.
+#   deadline SECONDS   prints the time, in milliseconds, that many seconds on
+#   in_time END        that time has not come yet
+deadline() { local now=${EPOCHREALTIME/[.,]/}; echo $((now / 1000 + $1 * 1000)); }
+in_time() { local now=${EPOCHREALTIME/[.,]/}; [ $((now / 1000)) -lt "$1" ]; }
+
 winepath_w() { winepath -w "$1" 2>/dev/null; }
 winepath_u() { winepath -u "$1" 2>/dev/null | tr -d '\r'; }
 
@@ -46,36 +54,35 @@ start_program() {
 
 # wait_program PID SECONDS: the exit code, or 124 when it did not end in time.
 wait_program() {
-    local pid="$1" limit="$2" i
-    for ((i = 0; i < limit * 10; i++)); do
+    local pid="$1" end
+    end=$(deadline "$2")
+    while in_time "$end"; do
         if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; return $?; fi
         sleep 0.1
     done
+    if ! kill -0 "$pid" 2>/dev/null; then wait "$pid"; return $?; fi
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null
     return 124
 }
 
 # wait_window NAME_REGEX SECONDS: prints the X window id of a visible window.
 wait_window() {
-    local name="$1" limit="$2" i id
-    for ((i = 0; i < limit * 10; i++)); do
+    local name="$1" end id
+    end=$(deadline "$2")
+    while :; do
         id=$(xdotool search --onlyvisible --name "$name" 2>/dev/null | head -1)
         if [ -n "$id" ]; then echo "$id"; return 0; fi
+        in_time "$end" || return 1
         sleep 0.1
     done
-    return 1
 }
 
 # wait_focus WINDOW_ID SECONDS: the X keyboard focus is on that window. A key
 # sent to a window Wine has just shown, before it has the focus, is lost.
 wait_focus() {
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until "$2" _has_focus "$1"
 }
+_has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
 
 # key_until_gone NAME_REGEX KEY: presses KEY until no visible window matches.
 # Under load a window's first key can reach the display before Wine has given
@@ -91,26 +98,24 @@ key_until_gone() {
 
 # wait_gone NAME_REGEX SECONDS: no visible window matches any more.
 wait_gone() {
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do
-        [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ] && return 0
-        sleep 0.1
-    done
-    return 1
+    wait_until "$2" _none_visible "$1"
 }
+_none_visible() { [ -z "$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -1)" ]; }
 
 # wait_file PATH SECONDS
 wait_file() {
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do [ -s "$1" ] && return 0; sleep 0.1; done
-    return 1
+    wait_until "$2" test -s "$1"
 }
 
 # wait_until SECONDS COMMAND...: runs COMMAND until it succeeds, at most SECONDS.
 wait_until() {
-    local limit="$1" i; shift
-    for ((i = 0; i < limit * 10; i++)); do "$@" && return 0; sleep 0.1; done
-    return 1
+    local end
+    end=$(deadline "$1"); shift
+    while :; do
+        "$@" && return 0
+        in_time "$end" || return 1
+        sleep 0.1
+    done
 }
 
 screenshot() { import -window root "$E2E_OUT/$1.png" 2>/dev/null; }
@@ -118,24 +123,27 @@ screenshot() { import -window root "$E2E_OUT/$1.png" 2>/dev/null; }
 # shot_settled NAME SECONDS: screenshots NAME.png until two in a row are the
 # same: what the last change asked to paint is on the screen.
 shot_settled() {
-    local i before="" now
-    for ((i = 0; i < $2 * 4; i++)); do
+    local end before="" now
+    end=$(deadline "$2")
+    while :; do
         screenshot "$1"
         now=$(convert "$E2E_OUT/$1.png" -depth 8 rgb:- | md5sum)
         [ "$now" = "$before" ] && return 0
         before=$now
+        in_time "$end" || return 1
         sleep 0.25
     done
-    return 1
 }
 
 # pixel_until X Y RGB SECONDS: the screen's pixel once it is RGB (screenshots
 # until then), or the last one seen.
 pixel_until() {
-    local i now
-    for ((i = 0; i < $4 * 4; i++)); do
+    local end now
+    end=$(deadline "$4")
+    while :; do
         now=$(pixel "$1" "$2")
         [ "$now" = "$3" ] && break
+        in_time "$end" || break
         sleep 0.25
     done
     echo "$now"
@@ -195,8 +203,9 @@ record="$E2E_OUT/record.txt"
 has() { grep -q "$1" "$record" 2>/dev/null; }
 alive() { kill -0 "$E2E_PID" 2>/dev/null; }
 wait_line() {
-    local i
-    for ((i = 0; i < $2 * 10; i++)); do has "$1" && return 0; alive || break; sleep 0.1; done
+    local end
+    end=$(deadline "$2")
+    while in_time "$end"; do has "$1" && return 0; alive || break; sleep 0.1; done
     has "$1"
 }
 
