@@ -8,8 +8,9 @@
 # stops the install with the close box.
 . "$(dirname "$0")/lib.sh" "$1" example_mouse
 art="$E2E_ROOT/examples/art"
-# Long enough install steps to use the boxes while the sections run.
-exe=$(build_installer "$E2E_ROOT/examples/Example.nsi" -DSTEP_MS=700) || exit 1
+# Install steps long enough (18 s in all) to use the boxes while the sections
+# run, on a loaded machine too.
+exe=$(build_installer "$E2E_ROOT/examples/Example.nsi" -DSTEP_MS=1500) || exit 1
 instdir="$(winepath_u 'C:\users\'"$(whoami)"'\Temp\PomerelExample')"
 MAIN="^Pomerel Example Setup" DIALOG="^Pomerel Example\$"
 
@@ -100,7 +101,8 @@ minimise_box() {
 close_box_goes_on() {
     click96 483 20
     check "$1: the close box asks" wait_until 20 dialog_up
-    snap "$1-close-dialog"
+    # For the record only: the install page beneath never settles.
+    screenshot "$1-close-dialog"
     check "$1: \"Go on\" keeps the installer" answer Escape
     check "$1: the installer goes on" alive
 }
@@ -203,7 +205,7 @@ check "install: the bar's percentage in its colour" \
 minimise_box install
 check "install: still installing" test ! -f "$instdir/file12.txt"
 close_box_goes_on install
-check "install: the install runs to its end" wait_until 30 test -f "$instdir/file12.txt"
+check "install: the install runs to its end" wait_until 60 test -f "$instdir/file12.txt"
 check "install: the page completes" wait_until 20 shows "Completed"
 
 # Finish: its boxes; the close box finishes (Cancel is off there).
