@@ -214,7 +214,7 @@ snap finish
 # Turned off by the page, and Next captioned "Finish" by it.
 expect_eq "finish: Cancel's soft ends over the window, off" 0 "$(pill_caps finish 20 317 3)"
 expect_eq "finish: Back's soft ends over the window, off" 0 "$(pill_caps finish 314 317 3)"
-check "finish: Next, pressed by Return, has the focus" focused 1
+check "finish: Next has the focus" focused 1
 expect_eq "finish: Next's soft ends over the window, captioned anew and focused" 0 "$(pill_caps finish 400 317 4)"
 expect_eq "finish: Cancel, off, shows the disabled frame" "$(art_pixel button.png 8 91)" "$(pixel $((X + 28)) $((Y + 330)) "$E2E_OUT/finish.png")"
 check "finish: Cancel's caption in its disabled colour" test "$(near finish 20 317 80 26 F4F7FA)" -ge 5
