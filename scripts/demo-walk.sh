@@ -29,14 +29,14 @@ fail() { echo "walk: $*"; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit
 main_window() { xdotool search --onlyvisible --name "^$MAIN" 2>/dev/null | head -1; }
 dialog_window() { xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | head -1; }
 
-wait_for() {  # wait_for main|dialog|nodialog SECONDS
+wait_for() {  # wait_for main|dialog|closed SECONDS (closed: the dialog $shown)
     local i id
     for ((i = 0; i < $2 * 10; i++)); do
         kill -0 "$pid" 2>/dev/null || return 1
         case "$1" in
             main) id=$(main_window); [ -n "$id" ] && return 0 ;;
             dialog) id=$(dialog_window); [ -n "$id" ] && return 0 ;;
-            nodialog) id=$(dialog_window); [ -z "$id" ] && return 0 ;;
+            closed) xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | grep -qx "$shown" || return 0 ;;
         esac
         sleep 0.1
     done
@@ -75,12 +75,15 @@ click() {
     xdotool mousemove "$x" "$y" sleep 0.3 click 1
 }
 
-# dialog NAME [KEY]: a message dialog comes up; shot, answered with KEY (Return).
+# dialog NAME [KEY]: a message dialog comes up; shot, answered with KEY
+# (Return), and done once that dialog is gone: the next one, of the same
+# name, can come up at once.
 dialog() {
     wait_for dialog 15 || fail "no $1 dialog"
     snap "$1"
-    key "${2:-Return}" "$(dialog_window)"
-    wait_for nodialog 10 || fail "the $1 dialog did not close"
+    shown=$(dialog_window)
+    key "${2:-Return}" "$shown"
+    wait_for closed 10 || fail "the $1 dialog did not close"
 }
 
 next() { key Return "$(main_window)"; }
