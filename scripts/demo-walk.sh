@@ -62,8 +62,13 @@ snap() {
 }
 
 key() {  # key KEY WINDOW: to the window, which the user has in front
-    # Nothing is sent when the window is gone: it would go to another.
-    { xdotool windowactivate --sync "$2" || xdotool windowfocus "$2"; } 2>/dev/null || return 1
+    local i
+    xdotool windowactivate --sync "$2" 2>/dev/null || xdotool windowfocus "$2" 2>/dev/null
+    # A key goes where the focus is: to the window once it has it.
+    for ((i = 0; i < 20; i++)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$2" ] && break
+        sleep 0.1
+    done
     xdotool key "$1"
 }
 
