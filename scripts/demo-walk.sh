@@ -29,14 +29,15 @@ fail() { echo "walk: $*"; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit
 main_window() { xdotool search --onlyvisible --name "^$MAIN" 2>/dev/null | head -1; }
 dialog_window() { xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | head -1; }
 
-wait_for() {  # wait_for main|dialog|closed SECONDS (closed: the dialog $shown)
+wait_for() {  # wait_for main|dialog|nodialog SECONDS
     local i id
     for ((i = 0; i < $2 * 10; i++)); do
         kill -0 "$pid" 2>/dev/null || return 1
         case "$1" in
             main) id=$(main_window); [ -n "$id" ] && return 0 ;;
             dialog) id=$(dialog_window); [ -n "$id" ] && return 0 ;;
-            closed) xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | grep -qx "$shown" || return 0 ;;
+            nodialog) id=$(dialog_window); [ -z "$id" ] && return 0 ;;
+            gone:*) xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | grep -qx "${1#gone:}" || return 0 ;;
         esac
         sleep 0.1
     done
@@ -61,7 +62,13 @@ snap() {
 }
 
 key() {  # key KEY WINDOW: to the window, which the user has in front
+    local i
     xdotool windowactivate --sync "$2" 2>/dev/null || xdotool windowfocus "$2" 2>/dev/null
+    # A key goes where the focus is: to the window once it has it.
+    for ((i = 0; i < 20; i++)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$2" ] && break
+        sleep 0.1
+    done
     xdotool key "$1"
 }
 
@@ -76,14 +83,19 @@ click() {
 }
 
 # dialog NAME [KEY]: a message dialog comes up; shot, answered with KEY
-# (Return), and done once that dialog is gone: the next one, of the same
-# name, can come up at once.
+# (Return), again while that dialog stays: on a loaded machine a key sent as
+# the focus moves to a window can be lost (the dialog had the focus on its
+# button, and stayed).
 dialog() {
     wait_for dialog 15 || fail "no $1 dialog"
     snap "$1"
-    shown=$(dialog_window)
-    key "${2:-Return}" "$shown"
-    wait_for closed 10 || fail "the $1 dialog did not close"
+    local id try
+    id=$(dialog_window)
+    for try in 1 2 3; do
+        key "${2:-Return}" "$id"
+        wait_for "gone:$id" 5 && return 0
+    done
+    fail "the $1 dialog did not close"
 }
 
 next() { key Return "$(main_window)"; }
