@@ -2,6 +2,7 @@
 #pragma once
 #include "controls/StateSkin.h"
 #include "core/OwnedText.h"
+#include "core/NineParts.h"
 #include "core/Picture.h"
 
 class SkinButton : public StateSkin {
@@ -31,6 +32,8 @@ public:
     // Resource mode's sprite; the image store keeps it decoded for the run.
     int resourceId;
     int useResourceImage;
+    // Of the sprite's frames, from the file's name.
+    FrameBorder border;
     // The frames at the button's size, each made when it is first shown.
     KeptPicture frames[5];
 };

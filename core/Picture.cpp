@@ -1,7 +1,9 @@
 #include "core/Picture.h"
+#include "core/ScaledArt.h"
 #include <string.h>
 #include "core/ImageFile.h"
 #include "core/ResourceImage.h"
+#include "core/WindowDpi.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -41,12 +43,23 @@ bool FullPath(const PluginChar* path, WCHAR full[1024]) {
 
 Picture::Picture(KeptPicture& kept_, const PictureSource& source, int width, int height, const PictureDraw& draw_)
     : kept(kept_), draw(draw_), ready(false), direct(false), fresh(nullptr), freshResource(nullptr) {
+    scale.percent = 100;
+    scale.dpi = WindowDpi(source.window);
     if (!g_uncachedPaint) {
         Keep(source, width, height);
         return;
     }
-    if (source.path) fresh = LoadFileImage(source.path);
-    else if (LoadResourceImage(source.resourceId, "JPEG", &freshResource)) fresh = freshResource->image;
+    WCHAR full[1024];
+    ArtChoice art;
+    if (source.path) {
+        if (FullPath(source.path, full) && ChooseArt(full, scale.dpi, &art) &&
+            GdipLoadImageFromFile(art.path, &fresh) == Gdiplus::Ok)
+            scale.percent = art.percent;
+        else
+            fresh = nullptr;
+    } else if (LoadResourceImage(source.resourceId, "JPEG", &freshResource)) {
+        fresh = freshResource->image;
+    }
     ready = fresh != nullptr;
 }
 
@@ -59,23 +72,28 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     PictureKey key;
     memset(&key, 0, sizeof(key));
     WCHAR full[1024];
+    ArtChoice art;
     if (source.path) {
         // Missing now: the picture goes, and the control shows its missing-image look.
-        if (!FullPath(source.path, full) || !StampFile(full, &key.stamp)) {
+        if (!FullPath(source.path, full) || !ChooseArt(full, scale.dpi, &art)) {
             kept.surface.Drop();
             kept.held = false;
             return;
         }
-        key.source = PathHash(full);
+        key.stamp = art.stamp;
+        key.source = PathHash(art.path);
+        scale.percent = art.percent;
     } else {
         key.source = (UINT)source.resourceId;
     }
     key.width = width;
     key.height = height;
     key.dpi = ScreenDpi();
+    key.scale = scale;
     const PictureKey& old = kept.key;
     if (kept.held && old.source == key.source && SameStamp(old.stamp, key.stamp) && old.width == width &&
-        old.height == height && old.dpi == key.dpi) {
+        old.height == height && old.dpi == key.dpi && old.scale.percent == scale.percent &&
+        old.scale.dpi == scale.dpi) {
         draw.Look(old.imageWidth, old.imageHeight, key.look);
         if (memcmp(key.look, old.look, sizeof(key.look)) == 0) {
             ready = true;
@@ -83,7 +101,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         }
     }
     kept.held = false;
-    bool taken = source.path ? hold.TakeFile(full, key.stamp) : hold.TakeResource(source.resourceId);
+    bool taken = source.path ? hold.TakeFile(art.path, key.stamp) : hold.TakeResource(source.resourceId);
     if (!taken || !hold.Image()) {
         kept.surface.Drop();
         return;
@@ -107,7 +125,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     }
     {
         Locked locked(hold.DrawingLock());
-        draw.Draw(dc, hold.Image(), key.imageWidth, key.imageHeight);
+        draw.Draw(dc, hold.Image(), key.imageWidth, key.imageHeight, scale);
     }
     kept.surface.End();
     kept.key = key;
@@ -119,10 +137,10 @@ void Picture::Paint(HDC dc) const {
     if (fresh) {
         UINT w, h;
         ImageSize(fresh, &w, &h);
-        draw.Draw(dc, fresh, w, h);
+        draw.Draw(dc, fresh, w, h, scale);
     } else if (direct) {
         Locked locked(hold.DrawingLock());
-        draw.Draw(dc, hold.Image(), hold.Width(), hold.Height());
+        draw.Draw(dc, hold.Image(), hold.Width(), hold.Height(), scale);
     } else {
         kept.surface.Blit(dc);
     }

@@ -1,0 +1,25 @@
+// Art by scale: beside a script's image `name.ext`, the files
+// `name@1.5x.ext` and `name@2x.ext` hold the same art for 150 % and 200 %.
+#pragma once
+#include <windows.h>
+#include "core/ImageStore.h"
+
+// The scales art is made for, in percent, and the name each one has.
+const int ArtScales = 3;
+const int ArtPercent[ArtScales] = {100, 150, 200};
+
+// The file that is drawn for a window at `dpi`.
+struct ArtChoice {
+    WCHAR path[1024];
+    FileStamp stamp;
+    int percent;  // what the chosen file was made for
+};
+
+// The smallest art at or above the window's scale, else the largest below
+// it, of those that exist now. Without @ files that is the named file, found
+// with the one look-up a paint made before. False when none exists.
+bool ChooseArt(const WCHAR* fullPath, int dpi, ArtChoice* choice);
+
+// The name of the art for `percent` beside `fullPath`; false when it does
+// not fit.
+bool ArtPath(const WCHAR* fullPath, int percent, WCHAR out[1024]);
