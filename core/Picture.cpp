@@ -75,7 +75,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     ArtChoice art;
     if (source.path) {
         // Missing now: the picture goes, and the control shows its missing-image look.
-        if (!FullPath(source.path, full) || !ChooseArt(full, scale.dpi, &art)) {
+        if (!FullPath(source.path, full) || !ChooseArtAgain(full, PathHash(full), scale.dpi, &kept.art, &art)) {
             kept.surface.Drop();
             kept.held = false;
             return;

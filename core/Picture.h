@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gdiplus.h>
 #include "core/ImageStore.h"
+#include "core/ScaledArt.h"
 #include "core/Surface.h"
 #include "plugin/Stack.h"
 
@@ -50,6 +51,7 @@ struct KeptPicture {
     Surface surface;
     PictureKey key;
     bool held;
+    ArtMemo art;  // which of the named file and its @ files was drawn
 };
 
 // When set, every paint decodes its image anew and draws it straight on the

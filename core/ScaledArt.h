@@ -20,6 +20,20 @@ struct ArtChoice {
 // with the one look-up a paint made before. False when none exists.
 bool ChooseArt(const WCHAR* fullPath, int dpi, ArtChoice* choice);
 
+// A picture's last choice: tried first at the next paint. While the folder
+// is unchanged (no file added, removed or renamed in it), the chosen file
+// stays the choice as long as it is there, so a paint looks up the folder
+// and that file only; when the choice is the first the scale prefers, the
+// file alone, as without @ files.
+struct ArtMemo {
+    ArtMemo() : held(false) {}
+    bool held;
+    UINT named;  // a hash of the named file's full path
+    int dpi, percent;
+    FILETIME folderWritten;
+};
+bool ChooseArtAgain(const WCHAR* fullPath, UINT named, int dpi, ArtMemo* memo, ArtChoice* choice);
+
 // The name of the art for `percent` beside `fullPath`; false when it does
 // not fit.
 bool ArtPath(const WCHAR* fullPath, int percent, WCHAR out[1024]);
