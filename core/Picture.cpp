@@ -57,7 +57,8 @@ Picture::Picture(KeptPicture& kept_, const PictureSource& source, int width, int
             scale.percent = art.percent;
         else
             fresh = nullptr;
-    } else if (LoadResourceImage(source.resourceId, "JPEG", &freshResource)) {
+    } else if (LoadResourceImage(ChooseResourceArt(source.resourceId, scale.dpi, &scale.percent), "JPEG",
+                                 &freshResource)) {
         fresh = freshResource->image;
     }
     ready = fresh != nullptr;
@@ -84,7 +85,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         key.source = PathHash(art.path);
         scale.percent = art.percent;
     } else {
-        key.source = (UINT)source.resourceId;
+        key.source = (UINT)ChooseResourceArt(source.resourceId, scale.dpi, &scale.percent);
     }
     key.width = width;
     key.height = height;
@@ -101,7 +102,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         }
     }
     kept.held = false;
-    bool taken = source.path ? hold.TakeFile(art.path, key.stamp) : hold.TakeResource(source.resourceId);
+    bool taken = source.path ? hold.TakeFile(art.path, key.stamp) : hold.TakeResource((int)key.source);
     if (!taken || !hold.Image()) {
         kept.surface.Drop();
         return;

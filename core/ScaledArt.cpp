@@ -1,5 +1,6 @@
 #include "core/ScaledArt.h"
 #include <string.h>
+#include "plugin/Globals.h"
 
 namespace {
 
@@ -94,4 +95,11 @@ bool ChooseArtAgain(const WCHAR* fullPath, UINT named, int dpi, ArtMemo* memo, A
     memo->folderWritten = before;
     if (choice->percent != ArtPercent[order[0]] && !folder) memo->held = false;
     return true;
+}
+
+int ChooseResourceArt(int id, int dpi, int* percent) {
+    *percent = 100;
+    if (dpi <= 96 || !FindResourceA(g_moduleInstance, MAKEINTRESOURCEA(id + LargeArtOffset), "JPEG")) return id;
+    *percent = 200;
+    return id + LargeArtOffset;
 }

@@ -37,3 +37,9 @@ bool ChooseArtAgain(const WCHAR* fullPath, UINT named, int dpi, ArtMemo* memo, A
 // The name of the art for `percent` beside `fullPath`; false when it does
 // not fit.
 bool ArtPath(const WCHAR* fullPath, int percent, WCHAR out[1024]);
+
+// The plug-in's own sprite `id` has its 200 % art at `id` + LargeArtOffset.
+const int LargeArtOffset = 1000;
+// The resource drawn for a window at `dpi`: the 200 % art above 100 % when
+// the plug-in has it, else `id`; `percent` says which.
+int ChooseResourceArt(int id, int dpi, int* percent);
