@@ -12,23 +12,13 @@
 #include "controls/SkinButton.h"
 #include "core/ScaledArt.h"
 #include "core/WindowDpi.h"
+#include "bench/WindowSteps.h"
 #include "support/GdiplusSession.h"
 #include "support/ImageFiles.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
 
 namespace {
-
-void Settle() {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
-void Repaint(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Settle();
-}
 
 HWND Buttons(const std::string& sprite, int y, int w, int h) {
     // Ten a row, all on the screen at 200 % too.

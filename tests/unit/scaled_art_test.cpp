@@ -11,6 +11,7 @@
 #include "support/Dib.h"
 #include "support/GdiplusSession.h"
 #include "support/ImageFiles.h"
+#include "support/PluginText.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
 
@@ -19,17 +20,6 @@ namespace {
 const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kEdge = RGB(250, 250, 0);
 const COLORREF kInside = RGB(20, 90, 200);
-
-// A test's text as the build's stack texts hold it.
-std::basic_string<PluginChar> Text(const std::string& text) {
-#ifdef POMEREL_UNICODE
-    WCHAR wide[1024] = {0};
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, 1024);
-    return wide;
-#else
-    return text;
-#endif
-}
 
 int ExpectedDpi() {
     const char* dpi = getenv("POMEREL_TEST_DPI");
