@@ -23,10 +23,17 @@ UINT PathHash(const WCHAR* path) {
     return hash;
 }
 
+// Read at the first paint only: the system DPI a process sees stays the same
+// for its whole life, and a paint that is a blit should not take a screen DC
+// first. Threads that race here read the same value.
 int ScreenDpi() {
+    static volatile LONG known = 0;
+    if (known) return known;
     HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
+    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
     if (screen) ReleaseDC(nullptr, screen);
+    if (dpi <= 0) return 96;
+    known = dpi;
     return dpi;
 }
 

@@ -25,8 +25,14 @@ int WindowDpi(HWND window) {
         UINT dpi = fn(window);
         if (dpi) return (int)dpi;
     }
+    // The system DPI a process sees stays the same for its whole life: read
+    // once, so that a paint that is a blit takes no screen DC first.
+    static volatile LONG screenDpi = 0;
+    if (screenDpi) return screenDpi;
     HDC screen = GetDC(nullptr);
     int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
     if (screen) ReleaseDC(nullptr, screen);
-    return dpi > 0 ? dpi : 96;
+    if (dpi <= 0) return 96;
+    screenDpi = dpi;
+    return dpi;
 }
