@@ -20,6 +20,10 @@ int ArtPixels(int widths, int percent) { return (widths * percent + 50) / 100; }
 // Two sizes on one axis that fit into `room`, in proportion when they do not.
 void Fit(int* a, int* b, int room) {
     if (*a + *b <= room) return;
+    if (room <= 0) {
+        *a = *b = 0;
+        return;
+    }
     int sum = *a + *b;
     *a = room * *a / sum;
     *b = room - *a;
@@ -71,8 +75,8 @@ void DrawNineParts(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const
     // The border in the art's pixels, leaving the middle a pixel at least.
     int sl = ArtPixels(border.left, scale.percent), sr = ArtPixels(border.right, scale.percent);
     int st = ArtPixels(border.top, scale.percent), sb = ArtPixels(border.bottom, scale.percent);
-    Fit(&sl, &sr, fw > 1 ? fw - 1 : fw);
-    Fit(&st, &sb, fh > 1 ? fh - 1 : fh);
+    Fit(&sl, &sr, fw - 1);
+    Fit(&st, &sb, fh - 1);
     // The window's scale against the art's, as a whole factor when the art
     // is enlarged.
     int num = scale.dpi * 100, den = 96 * scale.percent;
