@@ -42,6 +42,7 @@ set(POMEREL_BOTH_BUILDS
   screen/dialog_captions_cp936_test
   screen/dialog_monitor_test
   screen/dialog_stack_test
+  screen/forwarded_window_test
   screen/gdiplus_startup_test
   screen/kept_images_test
   screen/link_click_test
@@ -49,16 +50,19 @@ set(POMEREL_BOTH_BUILDS
   screen/out_of_memory_test
   screen/progress_messages_test
   screen/random_input_test
+  screen/reskin_threads_test
 )
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
 set(POMEREL_POISON_BUILDS
   screen/destroyed_in_message_test
+  screen/forwarded_window_test
   screen/gdiplus_startup_test
   screen/kept_images_test
   screen/progress_messages_test
   screen/random_input_test
+  screen/reskin_threads_test
 )
 
 function(pomerel_test_folder folder link_core lock)

@@ -27,7 +27,7 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         return CallPreviousProcedure(previous, hwnd, message, wParam, lParam);
     }
     if (IsWindowWorkMessage(message)) {
-        RunWindowWork(lParam);
+        RunWindowWork(wParam, lParam);
         return 0;
     }
     ++object->depth;

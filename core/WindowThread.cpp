@@ -10,19 +10,23 @@ struct Request {
     WindowWork work;
     void* context;
     WorkState state;
+    WPARAM serial;
     Request* next;
 };
 
 // Requests sent and not yet taken, under RegistryLock. The window's thread
 // finds a request only through this list, so one that came too late (its
-// sender gave up and returned) is never read.
+// sender gave up and returned) is never read. Windows still delivers such a
+// message, and a later request may sit at the same address: the serial,
+// sent beside the address, tells them apart.
 Request* g_waiting = nullptr;
+WPARAM g_lastSerial = 0;
 UINT g_workMessage = 0;
 
 // Under the lock.
-bool Unlink(Request* request) {
+bool Unlink(Request* request, WPARAM serial) {
     for (Request** at = &g_waiting; *at; at = &(*at)->next)
-        if (*at == request) {
+        if (*at == request && request->serial == serial) {
             *at = request->next;
             return true;
         }
@@ -41,9 +45,10 @@ bool RunOnWindowThread(HWND window, WindowWork work, void* context) {
         return true;
     }
     if (!g_workMessage) g_workMessage = RegisterWindowMessageA("PomerelWindowWork");
-    Request request = {work, context, Waiting, nullptr};
+    Request request = {work, context, Waiting, 0, nullptr};
     {
         Locked locked(RegistryLock);
+        request.serial = ++g_lastSerial;
         request.next = g_waiting;
         g_waiting = &request;
     }
@@ -51,13 +56,13 @@ bool RunOnWindowThread(HWND window, WindowWork work, void* context) {
     // installer's own calls from its install thread rely on; this thread
     // answers the messages sent to it meanwhile.
     DWORD_PTR answer;
-    SendMessageTimeoutA(window, g_workMessage, 0, (LPARAM)&request, SMTO_NORMAL, 5000, &answer);
+    SendMessageTimeoutA(window, g_workMessage, request.serial, (LPARAM)&request, SMTO_NORMAL, 5000, &answer);
     for (;;) {
         {
             Locked locked(RegistryLock);
             if (request.state == Done) return true;
             if (request.state == Waiting) {
-                Unlink(&request);
+                Unlink(&request, request.serial);
                 return false;
             }
         }
@@ -68,11 +73,11 @@ bool RunOnWindowThread(HWND window, WindowWork work, void* context) {
     }
 }
 
-void RunWindowWork(LPARAM lParam) {
-    Request* request = (Request*)lParam;
+void RunWindowWork(WPARAM serial, LPARAM address) {
+    Request* request = (Request*)address;
     {
         Locked locked(RegistryLock);
-        if (!Unlink(request)) return;
+        if (!Unlink(request, serial)) return;
         request->state = Running;
     }
     request->work(request->context);

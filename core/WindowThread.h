@@ -27,4 +27,4 @@ bool RunSkinWork(HWND window, WindowWork work, void* context);
 
 // UIWndProc's side: the message, and the work it carries.
 bool IsWindowWorkMessage(UINT message);
-void RunWindowWork(LPARAM request);
+void RunWindowWork(WPARAM serial, LPARAM request);

@@ -102,6 +102,7 @@ Function OnTimer
         !insertmacro Report "bmclick=sent"
         GetDlgItem $0 $HWNDPARENT 1
         SendMessage $0 ${BM_CLICK} 0 0
+        !insertmacro Report "bmclick=returned"
     ${EndIf}
 FunctionEnd
 

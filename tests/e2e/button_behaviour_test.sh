@@ -32,9 +32,8 @@ xdotool mousemove 0 0
 cd "$E2E_OUT"
 start_program "$exe"
 check "the caption page is up" wait_file "$E2E_OUT/rects.txt" 30
-for _ in $(seq 100); do grep -q relabelled "$result" 2>/dev/null && break; sleep 0.1; done
-sleep 0.7
-screenshot captions
+check "the caption changed" wait_until 30 grep -q relabelled "$result"
+check "the page has painted" shot_settled captions 30
 shot="$E2E_OUT/captions.png"
 
 # Row 3: the frame covers every edge pixel of both buttons.
@@ -68,13 +67,15 @@ check "\"&&\" shows one \"&\"" test "$ws" -gt 2 -a $((wd - ws)) -le 2 -a $((ws -
 
 # Row 1: BM_CLICK from the page's timer moves on one page.
 touch "$E2E_OUT/go.txt"
-for _ in $(seq 50); do [ "$(last_page)" = keys ] && break; sleep 0.1; done
-sleep 0.8
+# The timer reports when BM_CLICK has returned: every page change it made is done.
+wait_until 30 grep -q bmclick=returned "$result"
 expect_eq "BM_CLICK from a timer moved to the next page, and only one" keys "$(last_page)"
 # Alt+N on the skinned "&Next >".
-xdotool key alt+n; sleep 1
+xdotool key alt+n
+wait_until 30 grep -q page=after "$result"
 expect_eq "Alt+N moved on one page" after "$(last_page)"
-xdotool key Return; sleep 1
+xdotool key Return
+wait_until 30 grep -q section=done "$result"
 expect_eq "Enter on the default button moved on" instfiles-or-done \
     "$(grep -q 'section=done' "$result" && echo instfiles-or-done || last_page)"
 wait_program "$E2E_PID" 30; rc=$?

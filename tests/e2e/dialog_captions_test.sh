@@ -18,11 +18,10 @@ helper="$E2E_BUILD/tests/window_texts.exe"
 while read -r name left right; do
     texts="$E2E_OUT/$name.txt"
     if window=$(wait_window "^Captions $name\$" 30); then
-        wait_focus "$window" 5
-        sleep 0.5
-        screenshot "$name"
+        wait_focus "$window" 30
+        shot_settled "$name" 30
         wine "$helper" "Captions $name" "$(winepath_w "$texts")" 1007 1008 1001 >/dev/null 2>&1
-        xdotool key Escape
+        key_until_gone "^Captions $name\$" Escape
     fi
     line() { grep "^$1=" "$texts" 2>/dev/null | cut -d= -f2-; }
     expect_eq "$name: the dialog's title" "Captions $name" "$(line 0)"

@@ -18,8 +18,7 @@ at_least() { [ "$2" -ge "$1" ]; }
 while read -r name icon iconRect; do
     rects="$E2E_OUT/$name.txt"
     if wait_window "^Dpi $name\$" 30 >/dev/null; then
-        sleep 0.5
-        screenshot "$name"
+        shot_settled "$name" 30
         wine "$helper" "Dpi $name" "$(winepath_w "$rects")" 1001 1003 1005 1006 1007 1008 "$icon" >/dev/null 2>&1
     fi
     line() { grep "^$1=" "$rects" 2>/dev/null | cut -d= -f2- | tr -d '\r'; }

@@ -21,9 +21,8 @@ for title in "Plain missing" "Plain empty" "Plain text"; do
     if ! wait_window "^$title\$" 30 >/dev/null; then
         echo "FAIL - $title not shown"; E2E_FAILS=$((E2E_FAILS + 1)); continue
     fi
-    sleep 0.5
+    shot_settled "${title// /-}" 30
     shot="$E2E_OUT/${title// /-}.png"
-    import -window root "$shot" 2>/dev/null
     white=$(count_pixels "$shot" "347 418 120 50" 'r == 255 && g == 255 && b == 255')
     title_ink=$(ink_rows "$shot" "356 300 138 24" 'r < 100 && g < 100 && b < 100')
     title_light=$(count_pixels "$shot" "356 300 138 24" 'r > 200 && g > 200 && b > 200')
@@ -44,7 +43,7 @@ expect_eq "the answers stay" "CANCEL CANCEL CANCEL" \
 for name in skinned plain; do
     if [ $name = skinned ]; then run $name -DSKIN; else run $name; fi
     if window=$(wait_window "^Pomerel fallback" 30); then
-        sleep 0.8
+        shot_settled .settle 30
         eval "$(xdotool getwindowgeometry --shell "$window")"
         import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" "$E2E_OUT/$name.png" 2>/dev/null
         xdotool key Escape

@@ -17,6 +17,8 @@ focus() {
     grep '^focus=' "$out" 2>/dev/null | tr -d '\r' | sed -E 's/focus=([0-9]+) default=([0-9]+)/\1 \2/'
 }
 
+focus_moved() { [ "$(focus 4)" != "$1" ]; }
+
 # number, the keys, the answer
 declare -A want what
 while read -r number keys answer; do
@@ -24,18 +26,22 @@ while read -r number keys answer; do
     if ! window=$(wait_window "^Keys $number\$" 30); then
         echo "FAIL - dialog $number not shown"; E2E_FAILS=$((E2E_FAILS + 1)); continue
     fi
-    wait_focus "$window" 5
-    sleep 0.3
+    wait_focus "$window" 30
     if [ "$number" = 4 ]; then
         # Tab by Tab (1007 left, 1008 right, 1003 close); the dialog's default
         # id stays the left button's, Enter presses a focused button (5, 6).
         order="$(focus 4)"
-        for _ in 1 2 3; do xdotool key Tab; sleep 0.2; order="$order, $(focus 4)"; done
+        for _ in 1 2 3; do
+            before=$(focus 4)
+            xdotool key Tab
+            wait_until 10 focus_moved "$before"
+            order="$order, $(focus 4)"
+        done
         expect_eq "fresh, then Tab three times (focus, default id)" "1007 1007, 1008 1007, 1003 1007, 1007 1007" "$order"
         keys=space  # the Tabs are pressed
     fi
     xdotool key --delay 150 ${keys//,/ }
-    sleep 0.3
+    wait_gone "^Keys $number\$" 30
 done <<'KEYS'
 1 space OK
 2 Return OK

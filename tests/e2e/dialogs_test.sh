@@ -13,8 +13,7 @@ left="524 446"; right="615 446"; close="657 307"
 answer() {  # answer TITLE NAME XDOTOOL-ARGS...
     local title="$1" name="$2"; shift 2
     if wait_window "^$title\$" 30 >/dev/null; then
-        sleep 0.5
-        screenshot "$name"
+        shot_settled "$name" 30
         xdotool "$@"
         echo "ok   - $title shown (screenshot $name.png)"; E2E_PASSES=$((E2E_PASSES + 1))
     else

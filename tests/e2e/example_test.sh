@@ -29,19 +29,28 @@ check_pages 'Edit|SysListView32' '.' 01-welcome 02-welcome-link 05-folder 08-ins
 start_program "$exe"
 installer=$E2E_PID
 if wait_window "^Pomerel Example Setup" 30 >/dev/null; then
-    sleep 1
+    shot_settled .settle 30
     id=$(xdotool search --onlyvisible --name "^Pomerel Example Setup" | head -1)
     eval "$(xdotool getwindowgeometry --shell "$id")"
     x0=$X y0=$Y
-    xdotool mousemove $((X + 200)) $((Y + 250)) sleep 0.2 mousedown 1 sleep 0.2 \
-        mousemove $((X + 220)) $((Y + 260)) sleep 0.2 mousemove $((X + 260)) $((Y + 290)) sleep 0.3 mouseup 1
-    sleep 0.5
+    # The move loop drops what comes before it runs: each step once the
+    # window shows the one before.
+    moved() { eval "$(xdotool getwindowgeometry --shell "$id")"; [ "$((X - x0)) $((Y - y0))" = "$1 $2" ]; }
+    xdotool mousemove $((x0 + 200)) $((y0 + 250)) mousedown 1
+    xdotool mousemove $((x0 + 220)) $((y0 + 260))
+    wait_until 10 moved 20 10
+    xdotool mousemove $((x0 + 260)) $((y0 + 290))
+    wait_until 30 moved 60 40
+    xdotool mouseup 1
     eval "$(xdotool getwindowgeometry --shell "$id")"
     expect_eq "the window moves with a drag on its page" "60 40" "$((X - x0)) $((Y - y0))"
     click_at $((X + 461)) $((Y + 20))
-    sleep 1
-    wine "$E2E_BUILD/tests/window_report.exe" "Pomerel Example Setup" "$(winepath_w "$E2E_OUT/minimised.txt")" restore \
-        >/dev/null 2>&1
+    minimised() {
+        wine "$E2E_BUILD/tests/window_report.exe" "Pomerel Example Setup" "$(winepath_w "$E2E_OUT/minimised.txt")" \
+            restore >/dev/null 2>&1
+        grep -q iconic=1 "$E2E_OUT/minimised.txt" 2>/dev/null
+    }
+    wait_until 30 minimised
 fi
 expect_eq "the minimise box minimises the window" "iconic=1" "$(grep iconic= "$E2E_OUT/minimised.txt" 2>/dev/null | tr -d '\r')"
 kill "$installer" 2>/dev/null; wait "$installer" 2>/dev/null

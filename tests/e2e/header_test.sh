@@ -9,8 +9,8 @@ start_program "$exe"
 for answer in "Version Return" "Running Escape" "DiskSpace Escape" "Warning Return"; do
     read -r name key <<<"$answer"
     if window=$(wait_window "^Header $name\$" 30); then
-        wait_focus "$window" 5
-        sleep 0.3; xdotool key "$key"
+        wait_focus "$window" 30
+        xdotool key "$key"
     else
         echo "FAIL - dialog Header $name not shown"; E2E_FAILS=$((E2E_FAILS + 1))
     fi

@@ -106,7 +106,40 @@ wait_file() {
     return 1
 }
 
+# wait_until SECONDS COMMAND...: runs COMMAND until it succeeds, at most SECONDS.
+wait_until() {
+    local limit="$1" i; shift
+    for ((i = 0; i < limit * 10; i++)); do "$@" && return 0; sleep 0.1; done
+    return 1
+}
+
 screenshot() { import -window root "$E2E_OUT/$1.png" 2>/dev/null; }
+
+# shot_settled NAME SECONDS: screenshots NAME.png until two in a row are the
+# same: what the last change asked to paint is on the screen.
+shot_settled() {
+    local i before="" now
+    for ((i = 0; i < $2 * 4; i++)); do
+        screenshot "$1"
+        now=$(convert "$E2E_OUT/$1.png" -depth 8 rgb:- | md5sum)
+        [ "$now" = "$before" ] && return 0
+        before=$now
+        sleep 0.25
+    done
+    return 1
+}
+
+# pixel_until X Y RGB SECONDS: the screen's pixel once it is RGB (screenshots
+# until then), or the last one seen.
+pixel_until() {
+    local i now
+    for ((i = 0; i < $4 * 4; i++)); do
+        now=$(pixel "$1" "$2")
+        [ "$now" = "$3" ] && break
+        sleep 0.25
+    done
+    echo "$now"
+}
 
 # pixel X Y [FILE]: "r,g,b" of the screen (or of a saved screenshot).
 pixel() {
@@ -134,7 +167,7 @@ green_columns() {
     count_pixels "$1" "$x $((y + 1)) $w 1" 'r >= 131 && r <= 152 && g >= 204 && g <= 221 && b >= 62 && b <= 90'
 }
 
-click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; sleep 0.3; }
+click_at() { xdotool mousemove "$1" "$2" sleep 0.2 click 1; }
 
 check() {  # check DESCRIPTION COMMAND...
     local what="$1"; shift

@@ -36,18 +36,18 @@ xdotool mousemove 0 0
 start_program "$exe"
 wait_window "^Pomerel pages" 30 >/dev/null
 read -r x y <<<"$(centre link)"
-sleep 0.5
+shot_settled .settle 30
 xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
 check "the link's OnClick ran" wait_line "link clicked" 10
 
 read -r x y <<<"$(centre button)"
-sleep 0.5
+shot_settled .settle 30
 xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.3 mouseup 1
 check "the button's OnClick ran" wait_line "button clicked" 10
 
 read -r x y <<<"$(centre page)"
 expect_eq "the page's background" sucess "$(grep '^background=' "$record" | cut -d= -f2 | tr -d '\r')"
-sleep 0.5
+shot_settled .settle 30
 # Held until the timer has left the page, moving now and then.
 xdotool mousemove "$x" "$y" sleep 0.3 mousedown 1 sleep 0.2 mousemove $((x + 10)) $((y + 5))
 for ((i = 0; i < 30; i++)); do

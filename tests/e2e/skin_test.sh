@@ -16,8 +16,8 @@ xdotool mousemove 0 0
 # The Unicode installer's background has a Chinese file name, outside code page 1252.
 start_program "$exe"
 check "the installer window appears" wait_window "Pomerel skin Setup" 30 >/dev/null
-for _ in $(seq 50); do [ -n "$(field cancel)" ] && break; sleep 0.1; done
-sleep 1
+has_field() { [ -n "$(field "$1")" ]; }
+wait_until 30 has_field cancel
 read -r nl nt nr nb <<<"$(field next)"
 read -r cl ct cr cb <<<"$(field cancel)"
 expect_eq "InitBkSkin answers" sucess "$(field background)"
@@ -27,7 +27,7 @@ if [ "$E2E_FLAVOUR" = x86-unicode ]; then
     expect_eq "its name" "背景.bmp" "$(iconv -f UTF-16LE -t UTF-8 "$E2E_OUT/path.txt" | sed 's/.*\\//')"
 fi
 expect_eq "values below the calls are untouched" untouched "$(field stack)"
-screenshot skinned
+check "the page has painted" shot_settled skinned 30
 shot="$E2E_OUT/skinned.png"
 # Below the buttons the installer window shows its background image.
 expect_eq "background under the buttons" "40,90,160" "$(pixel $(((nl + nr) / 2)) $((nb + 3)) "$shot")"
@@ -35,9 +35,8 @@ expect_eq "background beside Cancel" "40,90,160" "$(pixel $((cl - 3)) $(((ct + c
 # Both buttons show frame 0 (the focus is in the folder field).
 expect_eq "Next shows its normal frame" "200,0,0" "$(pixel $((nl + 3)) $((nt + 3)) "$shot")"
 expect_eq "Cancel shows its normal frame" "200,0,0" "$(pixel $((cl + 3)) $((ct + 3)) "$shot")"
-xdotool mousemove $(((nl + nr) / 2)) $(((nt + nb) / 2)); sleep 0.5
-screenshot hover
-expect_eq "Next under the mouse shows frame 1" "0,160,0" "$(pixel $((nl + 3)) $((nt + 3)) "$E2E_OUT/hover.png")"
+xdotool mousemove $(((nl + nr) / 2)) $(((nt + nb) / 2))
+expect_eq "Next under the mouse shows frame 1" "0,160,0" "$(pixel_until $((nl + 3)) $((nt + 3)) 0,160,0 30)"
 expect_eq "still on the first page" directory "$(field page)"
 click_at $(((nl + nr) / 2)) $(((nt + nb) / 2))
 wait_program "$E2E_PID" 60; rc=$?

@@ -30,13 +30,11 @@ xdotool mousemove 0 0
 cd "$E2E_OUT"
 start_program "$exe"
 check "the page is up" wait_file "$E2E_OUT/rects.txt" 30
-sleep 1.2
+check "the page has painted" shot_settled before 30
 expect_eq "InitBkSkin on the page answers" sucess "$(grep '^background=' "$result" | cut -d= -f2 | tr -d '\r')"
-screenshot before
 touch "$E2E_OUT/seen.txt"
-for _ in $(seq 50); do grep -q relabelled "$result" 2>/dev/null && break; sleep 0.1; done
-sleep 0.8
-screenshot after
+check "the texts changed" wait_until 30 grep -q relabelled "$result"
+check "the new texts have painted" shot_settled after 30
 crop relabelled "$E2E_OUT/before.png" "$E2E_OUT/old.png"
 crop relabelled "$E2E_OUT/after.png" "$E2E_OUT/new.png"
 crop fresh "$E2E_OUT/after.png" "$E2E_OUT/fresh.png"

@@ -24,7 +24,7 @@ xdotool mousemove 0 0
 start_program "$exe"
 check "the installer window appears" wait_window "Pomerel uninit Setup" 30 >/dev/null
 check "the options page is shown" wait_field next
-sleep 1
+shot_settled .settle 30
 expect_eq "InitBkSkin answers" sucess "$(field background)"
 # The host's exec flags, as this installer hands them to a plug-in.
 expect_eq "plugin_api_version at offset 28" 65536 "$(awk '$1 == 28 { print $2 }' execflags.txt | tr -d '\r')"
@@ -34,19 +34,18 @@ click_at "$nx" "$ny"
 check "the leave callback ran DllUnInitalize" wait_field left
 check "the click reached the directory page" wait_field again
 xdotool mousemove 0 0
-sleep 1
 expect_eq "InitBkSkin skins the window again" sucess "$(field again)"
-screenshot directory
+check "the directory page has painted" shot_settled directory 30
 read -r l t r b <<<"$(field next2)"
 expect_eq "Next shows its skin again" "200,0,0" "$(pixel $((l + 3)) $((t + 3)) "$E2E_OUT/directory.png")"
 sweep $(((t + b) / 2))
 xdotool key Return
 check "the section ran DllUnInitalize on the install thread" wait_field section
 check "the installer reached the finish page" wait_field finish
-sleep 1
+shot_settled .settle 30
 read -r l t r b <<<"$(field finish)"
 sweep $(((t + b) / 2))
-screenshot finish
+shot_settled finish 30
 click_at $(((l + r) / 2)) $(((t + b) / 2))
 wait_program "$E2E_PID" 30; rc=$?
 expect_eq "installer exit code" 0 "$rc"
@@ -60,11 +59,11 @@ check "no debug log in the current folder" test ! -e "$E2E_OUT/dumpfile.txt"
 rm -f "$result"
 start_program "$exe"
 check "the installer starts again" wait_field next
-sleep 1
+shot_settled .settle 30
 read -r nx ny <<<"$(centre next)"
 click_at "$nx" "$ny"
 check "the directory page again" wait_field cancel2
-sleep 1
+shot_settled .settle 30
 read -r cx cy <<<"$(centre cancel2)"
 click_at "$cx" "$cy"
 wait_program "$E2E_PID" 30; rc=$?

@@ -5,6 +5,7 @@
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
+#include "support/WaitUntil.h"
 #include "support/Xdo.h"
 
 namespace {
@@ -40,7 +41,7 @@ TEST_F(BackgroundScreen, AFramedWindowShowsTheImageAtItsOuterSize) {
     EXPECT_EQ(Skin(installer, installer, dir.File("back.bmp")), "sucess");
     InvalidateRect(installer, nullptr, TRUE);
     UpdateWindow(installer);
-    PumpFor(100);
+    WaitUntil([&] { return Painted(installer); });
     EXPECT_EQ(WindowPixel(installer, 5, 5), kQuads[0]);
     EXPECT_EQ(WindowPixel(installer, 199, 149), kQuads[0]);
     EXPECT_EQ(WindowPixel(installer, 200, 149), kQuads[1]);
@@ -52,7 +53,7 @@ TEST_F(BackgroundScreen, AFramedWindowShowsTheImageAtItsOuterSize) {
     dir.Write("back.bmp", QuadrantBmp(400, 300, other));
     InvalidateRect(installer, nullptr, TRUE);
     UpdateWindow(installer);
-    PumpFor(100);
+    WaitUntil([&] { return Painted(installer); });
     EXPECT_EQ(WindowPixel(installer, 5, 5), RGB(9, 99, 199));
     DestroyWindow(installer);
 }
@@ -66,7 +67,7 @@ TEST_F(BackgroundScreen, WithoutALoadableImageTheWindowShowsItsStockLookWhole) {
     EXPECT_EQ(Skin(window, window, path), "sucess");
     InvalidateRect(window, nullptr, TRUE);
     UpdateWindow(window);
-    PumpFor(100);
+    WaitUntil([&] { return Painted(window); });
     ASSERT_EQ(WindowPixel(window, 150, 120), kQuads[3]);
     // Gone between paints, and only a corner asks for a paint: the whole
     // window goes back to its own look, nothing of the picture stays.
@@ -74,7 +75,7 @@ TEST_F(BackgroundScreen, WithoutALoadableImageTheWindowShowsItsStockLookWhole) {
     RECT corner = {0, 0, 10, 10};
     InvalidateRect(window, &corner, FALSE);
     UpdateWindow(window);
-    PumpFor(100);
+    WaitUntil([&] { return Painted(window); });
     EXPECT_EQ(WindowPixel(window, 5, 5), stock);
     EXPECT_EQ(WindowPixel(window, 150, 120), stock);
     EXPECT_EQ(WindowPixel(window, 199, 149), stock);
@@ -82,7 +83,7 @@ TEST_F(BackgroundScreen, WithoutALoadableImageTheWindowShowsItsStockLookWhole) {
     dir.Write("back.bmp", QuadrantBmp(200, 150, kQuads));
     InvalidateRect(window, nullptr, TRUE);
     UpdateWindow(window);
-    PumpFor(100);
+    WaitUntil([&] { return Painted(window); });
     EXPECT_EQ(WindowPixel(window, 150, 120), kQuads[3]);
     DestroyWindow(window);
 }
@@ -99,15 +100,12 @@ TEST_F(BackgroundScreen, PressingASkinnedPageDragsTheInstallerWindow) {
                                      GetModuleHandleA(nullptr), nullptr);
     EXPECT_EQ(Skin(installer, otherPage, dir.File("back.bmp")), "sucess");
     SetForegroundWindow(installer);
-    PumpFor(100);
+    WaitUntil([&] { return Painted(installer) && Painted(other); });
     RECT before, after, otherBefore, otherAfter;
     GetWindowRect(installer, &before);
     GetWindowRect(other, &otherBefore);
     POINT start = WindowCentre(page);
-    Xdo("mousemove " + std::to_string(start.x) + " " + std::to_string(start.y) + " sleep 0.2 mousedown 1 sleep 0.2 " +
-            "mousemove " + std::to_string(start.x + 20) + " " + std::to_string(start.y + 10) + " sleep 0.2 " +
-            "mousemove " + std::to_string(start.x + 60) + " " + std::to_string(start.y + 40) + " sleep 0.3 mouseup 1",
-        300);
+    DragWindow(installer, start.x, start.y);
     GetWindowRect(installer, &after);
     GetWindowRect(other, &otherAfter);
     EXPECT_EQ(after.left - before.left, 60);

@@ -5,6 +5,7 @@
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
+#include "support/WaitUntil.h"
 #include "support/Xdo.h"
 
 namespace {
@@ -30,13 +31,26 @@ HWND MakeParent() {
 
 // The frame the button shows now, read from the screen; -1 for none of them.
 int ShownFrame(HWND button) {
-    PumpFor(50);
     HDC dc = GetDC(button);
     COLORREF p = GetPixel(dc, 3, 3);
     ReleaseDC(button, dc);
     for (int f = 0; f < 5; ++f)
         if (p == kFrames[f]) return f;
     return -1;
+}
+
+// The frame shown once it is `frame` (what is shown at the limit otherwise).
+int FrameOnce(HWND button, int frame) {
+    int shown = -1;
+    WaitUntil([&] { return (shown = ShownFrame(button)) == frame; });
+    return shown;
+}
+
+// The frame shown once it is one of the five and not `frame`.
+int FrameOnceNot(HWND button, int frame) {
+    int shown = -1;
+    WaitUntil([&] { return (shown = ShownFrame(button)) != frame && shown != -1; });
+    return shown;
 }
 
 // A skinned button on its own parent, painted once with the mouse away;
@@ -67,47 +81,48 @@ TEST(ButtonMouse, FramesFollowTheMouseAndOnlyAReleaseInsideClicks) {
     SkinnedButton skinned("Go");
     HWND button = skinned.button;
     EXPECT_EQ(skinned.host.Depth(), 0u);
-    EXPECT_EQ(ShownFrame(button), 0);
+    EXPECT_EQ(FrameOnce(button, 0), 0);
 
     POINT inside = WindowCentre(button);
     RECT r;
     GetWindowRect(button, &r);
     POINT outside = {r.right + 40, inside.y};
     MoveMouse(inside.x, inside.y);
-    EXPECT_EQ(ShownFrame(button), 1) << "hover";
+    EXPECT_EQ(FrameOnce(button, 1), 1) << "hover";
     MoveMouse(outside.x, outside.y);
-    EXPECT_EQ(ShownFrame(button), 0) << "left";
+    EXPECT_EQ(FrameOnce(button, 0), 0) << "left";
 
     MoveMouse(inside.x, inside.y);
-    Xdo("mousedown 1");
-    EXPECT_EQ(ShownFrame(button), 2) << "pressed";
+    MouseDown();
+    EXPECT_EQ(FrameOnce(button, 2), 2) << "pressed";
     MoveMouse(outside.x, outside.y);
-    int dragged = ShownFrame(button);
+    int dragged = FrameOnceNot(button, 2);
     EXPECT_NE(dragged, 2) << "dragged out";
     EXPECT_NE(dragged, -1);
     MoveMouse(inside.x, inside.y);
-    EXPECT_EQ(ShownFrame(button), 2) << "dragged back in";
-    // The column just right of the window and the row just below still count as inside.
+    EXPECT_EQ(FrameOnce(button, 2), 2) << "dragged back in";
+    // The column just right of the window and the row just below still count
+    // as inside (MoveMouse waits until the button saw the pointer there).
     MoveMouse(r.right, inside.y);
     EXPECT_EQ(ShownFrame(button), 2) << "one column right";
     MoveMouse(r.right + 1, inside.y);
-    EXPECT_NE(ShownFrame(button), 2) << "two columns right";
+    EXPECT_NE(FrameOnceNot(button, 2), 2) << "two columns right";
     MoveMouse(inside.x, r.bottom);
-    EXPECT_EQ(ShownFrame(button), 2) << "one row below";
+    EXPECT_EQ(FrameOnce(button, 2), 2) << "one row below";
     MoveMouse(r.left - 1, inside.y);
-    EXPECT_NE(ShownFrame(button), 2) << "one column left";
+    EXPECT_NE(FrameOnceNot(button, 2), 2) << "one column left";
     MoveMouse(outside.x, outside.y);
-    Xdo("mouseup 1");
+    MouseUp();
     EXPECT_EQ(g_clicks, 0) << "released outside";
-    EXPECT_NE(ShownFrame(button), 2);
+    EXPECT_NE(FrameOnceNot(button, 2), 2);
 
     MoveMouse(inside.x, inside.y);
-    Xdo("mousedown 1");
-    Xdo("mouseup 1", 300);
+    MouseDown();
+    MouseUp();
     EXPECT_EQ(g_clicks, 1) << "released inside";
-    EXPECT_EQ(ShownFrame(button), 1) << "hovered after the click";
+    EXPECT_EQ(FrameOnce(button, 1), 1) << "hovered after the click";
     MoveMouse(outside.x, outside.y);
-    EXPECT_EQ(ShownFrame(button), 4) << "focused after the click";
+    EXPECT_EQ(FrameOnce(button, 4), 4) << "focused after the click";
 }
 
 TEST(ButtonMouse, ANewCaptionOrStyleKeepsTheSkin) {
@@ -115,7 +130,7 @@ TEST(ButtonMouse, ANewCaptionOrStyleKeepsTheSkin) {
     // and moves the default style between buttons.
     SkinnedButton skinned("Next");
     HWND button = skinned.button;
-    ASSERT_EQ(ShownFrame(button), 0);
+    ASSERT_EQ(FrameOnce(button, 0), 0);
     SetWindowTextA(button, "Finish");
     EXPECT_EQ(ShownFrame(button), 0) << "after WM_SETTEXT";
     char text[16];
@@ -140,24 +155,24 @@ TEST(ButtonMouse, ScriptedClicksAndSpaceGiveOneClickEachWhereverTheCursorIs) {
         GetWindowRect(button, &r);
         MoveMouse(r.right + 60, r.bottom + 60);  // the real cursor far from it
         g_clicks = 0;
+        // Both sent: the clicks they give are counted when they return.
         SendMessageA(button, BM_CLICK, 0, 0);
-        PumpFor(100);
         EXPECT_EQ(g_clicks, 1) << "BM_CLICK";
         // A release whose press was on some other control: nothing.
         SendMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-        PumpFor(50);
         EXPECT_EQ(g_clicks, 1) << "a release without a press";
         SetFocus(button);
-        Xdo("key space", 300);
+        Xdo("key space");
+        WaitUntil([] { return g_clicks == 2; });
         EXPECT_EQ(g_clicks, 2) << "Space on the focused button";
         // A real press inside and a real release outside: no click.
         POINT c = WindowCentre(button);
         MoveMouse(c.x, c.y);
-        Xdo("mousedown 1");
+        MouseDown();
         MoveMouse(r.right + 60, c.y);
-        Xdo("mouseup 1", 200);
+        MouseUp();
         EXPECT_EQ(g_clicks, 2) << "released outside";
-        if (skin) EXPECT_EQ(ShownFrame(button), 4) << "focused, not pressed";
+        if (skin) EXPECT_EQ(FrameOnce(button, 4), 4) << "focused, not pressed";
     }
 }
 

@@ -23,7 +23,7 @@ Captions ShowAndRead(PluginHost& host, const char* exportName) {
     DialogWatcher watcher([&](HWND d) {
         read.left = WindowTextW(GetDlgItem(d, 1007));
         read.right = WindowTextW(GetDlgItem(d, 1008));
-        Xdo("mousemove " + ControlPoint(d, 1008) + " sleep 0.1 click 1", 0);
+        Xdo("mousemove " + ControlPoint(d, 1008) + " sleep 0.1 click 1");
     });
     host.Call(exportName);
     watcher.Join();

@@ -35,7 +35,7 @@ TEST(DialogCaptions, BuiltInCaptionsReadBackAsUnicode) {
             right = WindowTextW(GetDlgItem(d, 1008));
             title = WindowTextW(d);
             message = WindowTextW(GetDlgItem(d, 1005));
-            Xdo("mousemove " + ControlPoint(d, 1008) + " sleep 0.1 click 1", 0);
+            Xdo("mousemove " + ControlPoint(d, 1008) + " sleep 0.1 click 1");
         });
         host.Call(c.name);
         watcher.Join();

@@ -4,6 +4,7 @@
 #include "support/DialogWatcher.h"
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 #include "support/Xdo.h"
 
 namespace {
@@ -39,7 +40,7 @@ struct DialogInput : ::testing::Test {
     }
 };
 
-void Click(HWND dialog, int id) { Xdo("mousemove " + ControlPoint(dialog, id) + " sleep 0.1 click 1", 0); }
+void Click(HWND dialog, int id) { Xdo("mousemove " + ControlPoint(dialog, id) + " sleep 0.1 click 1"); }
 
 TEST_F(DialogInput, EveryWayOfAnsweringGivesItsAnswer) {
     struct Way {
@@ -51,13 +52,13 @@ TEST_F(DialogInput, EveryWayOfAnsweringGivesItsAnswer) {
         {"left button", [](HWND d) { Click(d, 1007); }, "OK"},
         {"right button", [](HWND d) { Click(d, 1008); }, "CANCEL"},
         {"close box", [](HWND d) { Click(d, 1003); }, "CANCEL"},
-        {"Esc", [](HWND) { Xdo("key Escape", 0); }, "CANCEL"},
-        {"Alt+F4", [](HWND) { Xdo("key alt+F4", 0); }, "CANCEL"},
+        {"Esc", [](HWND) { Xdo("key Escape"); }, "CANCEL"},
+        {"Alt+F4", [](HWND) { Xdo("key alt+F4"); }, "CANCEL"},
         // The left button has the focus and is the default, as in a system message box.
-        {"Space", [](HWND) { Xdo("key space", 0); }, "OK"},
-        {"Enter", [](HWND) { Xdo("key Return", 0); }, "OK"},
-        {"Tab, Space", [](HWND) { Xdo("key --delay 100 Tab space", 0); }, "CANCEL"},
-        {"Tab three times, Enter", [](HWND) { Xdo("key --delay 100 Tab Tab Tab Return", 0); }, "OK"},
+        {"Space", [](HWND) { Xdo("key space"); }, "OK"},
+        {"Enter", [](HWND) { Xdo("key Return"); }, "OK"},
+        {"Tab, Space", [](HWND) { Xdo("key --delay 100 Tab space"); }, "CANCEL"},
+        {"Tab three times, Enter", [](HWND) { Xdo("key --delay 100 Tab Tab Tab Return"); }, "OK"},
     };
     for (const Export& e : Exports)
         for (const Way& way : ways) {
@@ -73,13 +74,7 @@ TEST_F(DialogInput, EveryWayOfAnsweringGivesItsAnswer) {
 void Drag(HWND dialog, int x, int y) {
     RECT r;
     GetWindowRect(dialog, &r);
-    int sx = r.left + x, sy = r.top + y;
-    auto at = [](int px, int py) { return "mousemove " + std::to_string(px) + " " + std::to_string(py); };
-    Xdo(at(sx, sy), 100);
-    Xdo("mousedown 1", 200);
-    Xdo(at(sx + 20, sy + 10), 100);
-    Xdo(at(sx + 60, sy + 40), 200);
-    Xdo("mouseup 1", 200);
+    DragWindow(dialog, r.left + x, r.top + y);
 }
 
 TEST_F(DialogInput, DraggingByTheBodyOrAStaticMovesTheDialogAndDoesNotEndIt) {

@@ -6,6 +6,7 @@
 #include "support/GdiCount.h"
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST(DialogLeaks, AHundredDialogsLeaveGdiObjectsAndHeapFlat) {
     int gdiAfter = GdiObjectCount();
     printf("gdi %d -> %d, heap %zu -> %zu bytes, while open %d\n", gdiBefore, gdiAfter, heapBefore, HeapBusyBytes(), answerer.gdiWhileOpen);
     size_t heapAfter = HeapBusyBytes();
-    for (int i = 0; i < 100 && answerer.answered < 120; ++i) Sleep(10);
+    WaitUntil([&] { return answerer.answered >= 120; });
     EXPECT_EQ(answerer.answered, 120);
     // The counter sees a dialog's objects: fonts, region, bitmaps.
     EXPECT_GT(answerer.gdiWhileOpen, gdiBefore);

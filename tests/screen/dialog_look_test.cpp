@@ -105,7 +105,7 @@ struct DialogLook : ::testing::Test {
         Seen seen;
         DialogWatcher watcher([&](HWND d) {
             Read(d, seen);
-            Xdo("mousemove " + ControlPoint(d, 1007) + " sleep 0.1 click 1", 0);
+            Xdo("mousemove " + ControlPoint(d, 1007) + " sleep 0.1 click 1");
         });
         host.Call(look.name);
         watcher.Join();

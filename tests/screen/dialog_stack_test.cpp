@@ -37,7 +37,7 @@ struct DialogStack : ::testing::Test {
                     seen->left = WindowTextW(GetDlgItem(d, 1007));
                     seen->right = WindowTextW(GetDlgItem(d, 1008));
                 }
-                Xdo("key Escape", 0);
+                Xdo("key Escape");
             },
             waitMs);
         host.Call(name, owner);
@@ -90,7 +90,7 @@ TEST_F(DialogStack, TextsLongerThan1023BytesAreCut) {
         seen.title = WindowTextW(d);
         seen.message = WindowTextW(GetDlgItem(d, 1005));
         seen.detail = WindowTextW(GetDlgItem(d, 1006));
-        Xdo("key Escape", 0);
+        Xdo("key Escape");
     });
     big.Call("ShowVersionDlg");
     watcher.Join();

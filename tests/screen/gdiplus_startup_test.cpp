@@ -93,7 +93,7 @@ struct GdiplusStart : ::testing::Test {
     }
     void ShowWarning(ExtraParameters* extra = nullptr) {
         // Painted for a moment, then cancelled.
-        DialogWatcher watcher([](HWND d) { PostMessageA(d, WM_COMMAND, IDCANCEL, 0); }, 8000, 400);
+        DialogWatcher watcher([](HWND d) { PostMessageA(d, WM_COMMAND, IDCANCEL, 0); });
         host.Args({"Z:\\none.png", "Version", "An older version is installed"});
         host.Call("ShowWarningDlg", nullptr, extra);
         watcher.Join();

@@ -6,6 +6,7 @@
 #include "support/Dib.h"
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
+#include "support/WaitUntil.h"
 #include "support/Xdo.h"
 
 namespace {
@@ -59,15 +60,15 @@ struct LinkClick : ::testing::Test {
         SendMessageA(link, WM_SETFONT, (WPARAM)font, 0);
         Recorder::staticProc = (WNDPROC)SetWindowLongA(link, GWL_WNDPROC, (LONG)Recorder::Counting);
         GetWindowRect(link, &r);
-        PumpFor(300);
         // Start from an active window, the mouse away from the link.
-        Xdo("mousemove 110 110 click 1", 200);
+        MoveMouse(110, 110);
+        MouseDown();
+        MouseUp();
         MoveMouse(20, 20);
     }
     void TearDown() override {
         MoveMouse(20, 20);
         DestroyWindow(parent);
-        PumpFor(50);
         host.Call("DllUnInitalize", nullptr, &extra);
         EXPECT_EQ(dir.Read("dumpfile.txt"), "");
     }
@@ -77,13 +78,14 @@ struct LinkClick : ::testing::Test {
         EXPECT_EQ(host.Depth(), 0u);
     }
     // Press inside, move to (x, y), release there; one xdotool call a step
-    // (chained in one call, the release came in after the next press).
+    // (chained in one call, the release came in after the next press). Each
+    // step is taken before the next.
     void Drag(int x, int y) {
         int cx = (r.left + r.right) / 2, cy = (r.top + r.bottom) / 2;
         MoveMouse(cx, cy);
-        Xdo("mousedown 1");
+        MouseDown();
         MoveMouse(x, y);
-        Xdo("mouseup 1", 200);
+        MouseUp();
     }
     void ClickInside() { Drag((r.left + r.right) / 2, (r.top + r.bottom) / 2); }
     int ColourCount(COLORREF color) {
@@ -136,11 +138,11 @@ TEST_F(LinkClick, AReleaseWhosePressWasOnAnotherControlRunsNothing) {
     RECT o;
     GetWindowRect(other, &o);
     MoveMouse((o.left + o.right) / 2, (o.top + o.bottom) / 2);
-    Xdo("mousedown 1");
+    MouseDown();
     SetCapture(other);
     MoveMouse((r.left + r.right) / 2, (r.top + r.bottom) / 2);
     DestroyWindow(other);  // the release now goes to the window under the cursor
-    Xdo("mouseup 1", 200);
+    MouseUp();
     EXPECT_TRUE(Recorder::calls.empty());
     ClickInside();
     EXPECT_EQ(Recorder::calls.size(), 1u);
@@ -193,11 +195,14 @@ TEST_F(LinkClick, ColoursFollowTheMouseFocusAndEnabling) {
     EXPECT_GT(ColourCount(normal), 40);
     POINT c = WindowCentre(link);
     MoveMouse(c.x, c.y);
+    // Wine may still hold the cursor at its old place when the link starts
+    // tracking it, and post a leave before the next move brings hover back.
+    WaitUntil([&] { return ColourCount(hover) > 40; });
     EXPECT_GT(ColourCount(hover), 40);
     ClickInside();  // stays pressed while the cursor is over it
     EXPECT_GT(ColourCount(pressed), 40);
     MoveMouse(20, 20);  // left: not hovered, not pressed, still focused
-    PumpFor(200);
+    WaitUntil([&] { return ColourCount(focused) > 40; });
     EXPECT_GT(ColourCount(focused), 40);
     EXPECT_EQ(ColourCount(pressed), 0);
     MoveMouse(c.x, c.y);

@@ -17,6 +17,7 @@
 #include "support/RasterFont.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
+#include "support/WaitUntil.h"
 #include "support/Xdo.h"
 
 namespace {
@@ -111,8 +112,7 @@ TEST_F(NoFont, TheTextShowsInTheSystemsFontWhenThePaintDcHoldsOneGdiplusRefuses)
             EXPECT_EQ(host.Depth(), 0u);
             InvalidateRect(control, nullptr, FALSE);
             int ink = 0;
-            for (DWORD start = GetTickCount(); GetTickCount() - start < 5000 && ink < 12; PumpFor(20))
-                ink = Ink(control, kind.textColor);
+            WaitUntil([&] { return (ink = Ink(control, kind.textColor)) >= 12; });
             EXPECT_GE(ink, 12) << "no text";
             // The paints had what GDI+ refuses in their DC.
             HDC dc = GetDC(control);

@@ -1,4 +1,6 @@
 #include "support/DialogWatcher.h"
+#include "support/WaitUntil.h"
+#include "support/Xdo.h"
 
 namespace {
 struct Search {
@@ -21,8 +23,8 @@ HWND FindThreadDialog(DWORD threadId) {
     return search.found;
 }
 
-DialogWatcher::DialogWatcher(std::function<void(HWND)> action_, int waitMs_, int settleMs_)
-    : dialog(nullptr), rescued(false), action(action_), threadId(GetCurrentThreadId()), waitMs(waitMs_), settleMs(settleMs_) {
+DialogWatcher::DialogWatcher(std::function<void(HWND)> action_, int waitMs_)
+    : dialog(nullptr), rescued(false), action(action_), threadId(GetCurrentThreadId()), waitMs(waitMs_) {
     thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
 }
 
@@ -37,16 +39,14 @@ void DialogWatcher::Join() {
 
 DWORD WINAPI DialogWatcher::Run(void* self) {
     DialogWatcher* w = (DialogWatcher*)self;
-    DWORD end = GetTickCount() + w->waitMs;
-    while (!w->dialog && (int)(end - GetTickCount()) > 0) {
-        w->dialog = FindThreadDialog(w->threadId);
-        if (!w->dialog) Sleep(20);
-    }
-    if (!w->dialog) return 0;
-    Sleep(w->settleMs);
-    if (w->action) w->action(w->dialog);
-    for (int i = 0; i < 250 && IsWindow(w->dialog); ++i) Sleep(20);
-    if (IsWindow(w->dialog)) {
+    if (!WaitUntil([w] { return (w->dialog = FindThreadDialog(w->threadId)) != nullptr; }, w->waitMs)) return 0;
+    // Keys sent before the focus came are lost; a reading taken before the
+    // paints is of the stock look.
+    HWND d = w->dialog;
+    WaitUntil([d] { return !IsWindow(d) || (Painted(d) && HasKeyboardFocus(d)); });
+    if (w->action) w->action(d);
+    WaitUntil([d] { return !IsWindow(d); });
+    if (IsWindow(d)) {
         w->rescued = true;
         PostMessageA(w->dialog, WM_COMMAND, IDCANCEL, 0);
     }

@@ -7,10 +7,11 @@
 
 class DialogWatcher {
 public:
-    // Waits up to `waitMs` for a visible dialog of the calling thread, lets it
-    // paint for `settleMs`, then runs `action` with it on the second thread. A dialog still open
-    // 5 s after the action is cancelled, so that a failed test cannot hang.
-    explicit DialogWatcher(std::function<void(HWND)> action, int waitMs = 8000, int settleMs = 300);
+    // Waits up to `waitMs` for a visible dialog of the calling thread and
+    // until it has the keyboard focus and nothing left to paint, then runs
+    // `action` with it on the second thread. A dialog still open 10 s after
+    // the action is cancelled, so that a failed test cannot hang.
+    explicit DialogWatcher(std::function<void(HWND)> action, int waitMs = 10000);
     ~DialogWatcher();
     DialogWatcher(const DialogWatcher&) = delete;
     DialogWatcher& operator=(const DialogWatcher&) = delete;
@@ -22,7 +23,7 @@ private:
     static DWORD WINAPI Run(void* self);
     std::function<void(HWND)> action;
     DWORD threadId;
-    int waitMs, settleMs;
+    int waitMs;
     HANDLE thread;
 };
 
