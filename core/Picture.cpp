@@ -1,5 +1,4 @@
 #include "core/Picture.h"
-#include "core/ScaledArt.h"
 #include <string.h>
 #include "core/ImageFile.h"
 #include "core/ResourceImage.h"
@@ -21,20 +20,6 @@ UINT PathHash(const WCHAR* path) {
         hash = (hash ^ c) * 16777619u;
     }
     return hash;
-}
-
-// Read at the first paint only: the system DPI a process sees stays the same
-// for its whole life, and a paint that is a blit should not take a screen DC
-// first. Threads that race here read the same value.
-int ScreenDpi() {
-    static volatile LONG known = 0;
-    if (known) return known;
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
-    if (dpi <= 0) return 96;
-    known = dpi;
-    return dpi;
 }
 
 // The file's full path, the store's key: a relative path names the file it
@@ -96,7 +81,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     }
     key.width = width;
     key.height = height;
-    key.dpi = ScreenDpi();
+    key.dpi = SystemDpi();
     key.scale = scale;
     const PictureKey& old = kept.key;
     if (kept.held && old.source == key.source && SameStamp(old.stamp, key.stamp) && old.width == width &&

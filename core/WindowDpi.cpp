@@ -25,14 +25,17 @@ int WindowDpi(HWND window) {
         UINT dpi = fn(window);
         if (dpi) return (int)dpi;
     }
-    // The system DPI a process sees stays the same for its whole life: read
-    // once, so that a paint that is a blit takes no screen DC first.
-    static volatile LONG screenDpi = 0;
-    if (screenDpi) return screenDpi;
+    return SystemDpi();
+}
+
+int SystemDpi() {
+    // Threads that race here read the same value.
+    static volatile LONG known = 0;
+    if (known) return known;
     HDC screen = GetDC(nullptr);
     int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
     if (screen) ReleaseDC(nullptr, screen);
     if (dpi <= 0) return 96;
-    screenDpi = dpi;
+    known = dpi;
     return dpi;
 }
