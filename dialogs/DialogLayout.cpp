@@ -25,9 +25,13 @@ static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
 }
 
 // The button deletes itself with its window once it has taken it over.
-static void SkinFromResource(HWND control, int resourceId) {
+// The buttons keep their frame's border; the close and minimise boxes are
+// a mark over the whole box, scaled as a whole.
+static void SkinFromResource(HWND control, int resourceId, bool whole = false) {
     SkinButton* button = new (std::nothrow) SkinButton(1);
-    if (button && !button->SetSkinFromResource(control, resourceId)) delete button;
+    if (!button) return;
+    if (whole) button->border = FrameBorder{0, 0, 0, 0};
+    if (!button->SetSkinFromResource(control, resourceId)) delete button;
 }
 
 static void SetFont(HWND control, HFONT font) { SendMessageA(control, WM_SETFONT, (WPARAM)font, FALSE); }
@@ -93,9 +97,9 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     ShowWindow(errorIcon, look.warningIcon ? SW_HIDE : SW_SHOW);
 
     HWND minimise = Place(window, IdMinimise, 279, 14, 12, 10, FALSE);
-    SkinFromResource(minimise, 109);
+    SkinFromResource(minimise, 109, true);
     ShowWindow(minimise, SW_HIDE);
-    SkinFromResource(Place(window, IdClose, 307, 14, 12, 10, FALSE), 108);
+    SkinFromResource(Place(window, IdClose, 307, 14, 12, 10, FALSE), 108, true);
 
     // Captions first: the button paints the text it finds.
     HWND left = Place(window, IdLeftButton, 138, 143, 85, 30, FALSE);
