@@ -1,7 +1,7 @@
 #include "core/Picture.h"
 #include <string.h>
 #include "core/ImageFile.h"
-#include "core/ResourceImage.h"
+#include "core/BuiltInArt.h"
 #include "core/WindowDpi.h"
 
 using namespace Gdiplus::DllExports;
@@ -34,7 +34,7 @@ bool FullPath(const PluginChar* path, WCHAR full[1024]) {
 }  // namespace
 
 Picture::Picture(KeptPicture& kept_, const PictureSource& source, int width, int height, const PictureDraw& draw_)
-    : kept(kept_), draw(draw_), ready(false), direct(false), fresh(nullptr), freshResource(nullptr) {
+    : kept(kept_), draw(draw_), ready(false), direct(false), fresh(nullptr) {
     scale.percent = 100;
     scale.dpi = WindowDpi(source.window);
     if (!g_uncachedPaint) {
@@ -49,16 +49,15 @@ Picture::Picture(KeptPicture& kept_, const PictureSource& source, int width, int
             scale.percent = art.percent;
         else
             fresh = nullptr;
-    } else if (LoadResourceImage(ChooseResourceArt(source.resourceId, scale.dpi, &scale.percent), "JPEG",
-                                 &freshResource)) {
-        fresh = freshResource->image;
+    } else {
+        scale.percent = SpritePercent(scale.dpi);
+        fresh = (Gdiplus::GpImage*)DrawBuiltInSprite(source.resourceId, scale.percent);
     }
     ready = fresh != nullptr;
 }
 
 Picture::~Picture() {
-    if (freshResource) delete freshResource;
-    else if (fresh) GdipDisposeImage(fresh);
+    if (fresh) GdipDisposeImage(fresh);
 }
 
 void Picture::Keep(const PictureSource& source, int width, int height) {
@@ -77,7 +76,8 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         key.source = PathHash(art.path);
         scale.percent = art.percent;
     } else {
-        key.source = (UINT)ChooseResourceArt(source.resourceId, scale.dpi, &scale.percent);
+        scale.percent = SpritePercent(scale.dpi);
+        key.source = (UINT)(source.resourceId | scale.percent << 16);
     }
     key.width = width;
     key.height = height;
@@ -94,7 +94,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         }
     }
     kept.held = false;
-    bool taken = source.path ? hold.TakeFile(art.path, key.stamp) : hold.TakeResource((int)key.source);
+    bool taken = source.path ? hold.TakeFile(art.path, key.stamp) : hold.TakeResource(source.resourceId, scale.percent);
     if (!taken || !hold.Image()) {
         kept.surface.Drop();
         return;

@@ -11,7 +11,7 @@
 
 // What the chosen image was made for and where it is shown.
 struct ArtScale {
-    int percent;  // 100 for the named file, 150 or 200 for its @ files
+    int percent;  // 100 for the named file, 150 or 200 for its @ files; a sprite's own
     int dpi;      // the window's
 };
 
@@ -28,7 +28,7 @@ public:
 };
 
 // A file named by the script (or, by the window's scale, one of its @ files),
-// or a "JPEG" resource of the plug-in when `path` is null.
+// or one of the plug-in's own sprites (core/BuiltInArt.h) when `path` is null.
 struct PictureSource {
     const PluginChar* path;
     int resourceId;
@@ -80,7 +80,6 @@ private:
     bool direct;                  // drawn from `hold` at the paint
     ImageHold hold;               // when drawn straight from the store's image
     Gdiplus::GpImage* fresh;      // the uncached paint's own decode
-    struct ResourceImage* freshResource;
     ArtScale scale;
     void Keep(const PictureSource& source, int width, int height);
 };

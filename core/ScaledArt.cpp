@@ -1,6 +1,5 @@
 #include "core/ScaledArt.h"
 #include <string.h>
-#include "plugin/Globals.h"
 
 namespace {
 
@@ -97,9 +96,4 @@ bool ChooseArtAgain(const WCHAR* fullPath, UINT named, int dpi, ArtMemo* memo, A
     return true;
 }
 
-int ChooseResourceArt(int id, int dpi, int* percent) {
-    *percent = 100;
-    if (dpi <= 96 || !FindResourceA(g_moduleInstance, MAKEINTRESOURCEA(id + LargeArtOffset), "JPEG")) return id;
-    *percent = 200;
-    return id + LargeArtOffset;
-}
+int SpritePercent(int dpi) { return dpi <= 96 ? 100 : (dpi * 100 + 48) / 96; }

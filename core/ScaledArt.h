@@ -38,8 +38,6 @@ bool ChooseArtAgain(const WCHAR* fullPath, UINT named, int dpi, ArtMemo* memo, A
 // not fit.
 bool ArtPath(const WCHAR* fullPath, int percent, WCHAR out[1024]);
 
-// The plug-in's own sprite `id` has its 200 % art at `id` + LargeArtOffset.
-const int LargeArtOffset = 1000;
-// The resource drawn for a window at `dpi`: the 200 % art above 100 % when
-// the plug-in has it, else `id`; `percent` says which.
-int ChooseResourceArt(int id, int dpi, int* percent);
+// The plug-in's own sprites are drawn at the window's scale: its DPI in
+// percent of 96, and never below 100.
+int SpritePercent(int dpi);

@@ -1,6 +1,6 @@
 #include "dialogs/DialogIcon.h"
 #include <new>
-#include "controls/KeyedBitmap.h"
+#include "core/BuiltInArt.h"
 #include "core/SkinWindow.h"
 #include "dialogs/MessageDialog.h"
 
@@ -59,6 +59,6 @@ void DrawDialogIcons(HWND dialog, HDC dc) {
         RECT r;
         if (!icon || !IsWindowVisible(icon) || !GetWindowRect(icon, &r)) continue;
         MapWindowPoints(nullptr, dialog, (POINT*)&r, 2);
-        DrawKeyedBitmap(dc, (HBITMAP)SendMessageA(icon, STM_GETIMAGE, IMAGE_BITMAP, 0), r);
+        DrawIconShape(dc, id == IdWarningIcon ? WarningShape : ErrorShape, r);
     }
 }

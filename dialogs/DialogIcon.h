@@ -1,6 +1,6 @@
-// The dialogs' icons, drawn by the dialog itself right after its background
-// with the bitmap's own background keyed out: each paint lays them over
-// fresh art, so repaints never pile up their soft edges.
+// The dialogs' icons, drawn by the dialog itself right after its background,
+// their shapes at the icon's size (core/BuiltInArt.h): each paint lays them
+// over fresh art, so repaints never pile up their soft edges.
 #pragma once
 #include <windows.h>
 

@@ -36,14 +36,6 @@ static void SkinFromResource(HWND control, int resourceId, bool whole = false) {
 
 static void SetFont(HWND control, HFONT font) { SendMessageA(control, WM_SETFONT, (WPARAM)font, FALSE); }
 
-// Above 96 DPI an icon is stretched over its grown rectangle; at 96 it is
-// drawn at its own size, as the bitmap fits.
-static void StretchIcon(HWND icon) {
-    if (DialogScale(DialogWidth) == DialogWidth) return;
-    LONG style = GetWindowLongA(icon, GWL_STYLE);
-    SetWindowLongA(icon, GWL_STYLE, (style & ~SS_CENTERIMAGE) | SS_REALSIZECONTROL);
-}
-
 // As in a system message box: the left button is the default and has the
 // focus, so Enter and Space answer it; Tab goes on to the right button and
 // the close box. The template's owner-drawn left button could not be the
@@ -88,11 +80,9 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     SetFont(detail, dialog.detailFont);
 
     HWND warningIcon = Place(window, IdWarningIcon, 29, 69, 45, 40, TRUE);
-    StretchIcon(warningIcon);
     KeepIconForDialog(warningIcon);
     ShowWindow(warningIcon, look.warningIcon ? SW_SHOW : SW_HIDE);
     HWND errorIcon = Place(window, IdErrorIcon, 29, 69, 43, 45, TRUE);
-    StretchIcon(errorIcon);
     KeepIconForDialog(errorIcon);
     ShowWindow(errorIcon, look.warningIcon ? SW_HIDE : SW_SHOW);
 

@@ -5,7 +5,9 @@
 #include <stdlib.h>
 #include "controls/ControlState.h"
 #include "controls/SkinButton.h"
+#include "core/BuiltInArt.h"
 #include "core/ImageStore.h"
+#include "core/ScaledArt.h"
 #include "core/WindowDpi.h"
 #include "plugin/Globals.h"
 #include "support/Dib.h"
@@ -212,10 +214,10 @@ TEST_F(ScaledArt, ArtForTheWindowsScaleKeepsItsOwnBorder) {
 }
 
 // The dialogs' built-in button art at the dialog buttons' sizes (85 x 30 at
-// 96 dpi), from its 85 x 27 frames at 100 % and its 170 x 54 ones above.
+// 96 dpi): drawn at the window's scale, so each side's corner part (the
+// default 3 pixels at that scale) is a line of the drawn frame as it is,
+// neither widened nor narrowed nor filtered.
 TEST_F(ScaledArt, TheBuiltInButtonArtKeepsAnEvenEdge) {
-    g_moduleInstance = LoadLibraryA(POMEREL_DLL_PATH);
-    ASSERT_NE(g_moduleInstance, nullptr);
     int w = 85 * dpi / 96, h = 30 * dpi / 96;
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, w, h);
     SkinButton* button = new SkinButton(1);
@@ -231,65 +233,51 @@ TEST_F(ScaledArt, TheBuiltInButtonArtKeepsAnEvenEdge) {
                       RunAlong(dib, dib.Pixel(w - 1, y), w - 1, y, -1, 0, w),
                       RunAlong(dib, dib.Pixel(x, h - 1), x, h - 1, 0, -1, h)};
         for (int side = 0; side < 4; ++side) EXPECT_EQ(run[side], 1) << "side " << side;
-    } else if (dpi == 192) {
-        // The 200 % art: each side's corner part (6 pixels, the default 3
-        // at 2 x) is a line of the art as it is, neither widened nor narrowed.
-        Dib art(170, 270, kBack);
-        Gdiplus::GpImage* image = nullptr;
-        HRSRC found = FindResourceA(g_moduleInstance, MAKEINTRESOURCEA(1112), "JPEG");
-        ASSERT_NE(found, nullptr);
-        IStream* stream = nullptr;
-        HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE, SizeofResource(g_moduleInstance, found));
-        memcpy(GlobalLock(block), LockResource(LoadResource(g_moduleInstance, found)),
-               SizeofResource(g_moduleInstance, found));
-        GlobalUnlock(block);
-        ASSERT_EQ(CreateStreamOnHGlobal(block, TRUE, &stream), S_OK);
-        ASSERT_EQ(Gdiplus::DllExports::GdipLoadImageFromStream(stream, &image), Gdiplus::Ok);
-        Gdiplus::GpGraphics* graphics = nullptr;
-        Gdiplus::DllExports::GdipCreateFromHDC(art.dc, &graphics);
-        Gdiplus::DllExports::GdipDrawImageRectRectI(graphics, image, 0, 0, 170, 270, 0, 0, 170, 270,
-                                                    Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
-        Gdiplus::DllExports::GdipDeleteGraphics(graphics);
-        Gdiplus::DllExports::GdipDisposeImage(image);
-        stream->Release();
-        GdiFlush();
-        auto anyRow = [&](bool fromRight) {
-            for (int r = 0; r < 54; ++r) {
-                bool same = true;
-                for (int i = 0; i < 6 && same; ++i)
-                    same = fromRight ? dib.Pixel(w - 1 - i, y) == art.Pixel(169 - i, r)
-                                     : dib.Pixel(i, y) == art.Pixel(i, r);
-                if (same) return true;
-            }
-            return false;
-        };
-        auto anyColumn = [&](bool fromBottom) {
-            for (int c = 0; c < 170; ++c) {
-                bool same = true;
-                for (int i = 0; i < 6 && same; ++i)
-                    same = fromBottom ? dib.Pixel(x, h - 1 - i) == art.Pixel(c, 53 - i)
-                                      : dib.Pixel(x, i) == art.Pixel(c, i);
-                if (same) return true;
-            }
-            return false;
-        };
-        EXPECT_TRUE(anyRow(false)) << "left";
-        EXPECT_TRUE(anyRow(true)) << "right";
-        EXPECT_TRUE(anyColumn(false)) << "top";
-        EXPECT_TRUE(anyColumn(true)) << "bottom";
-    } else {
-        // The 200 % art made smaller (filtered): a dark border on each side,
-        // the same on the left and the right, the top and the bottom.
-        COLORREF edge[4] = {dib.Pixel(0, y), dib.Pixel(x, 0), dib.Pixel(w - 1, y), dib.Pixel(x, h - 1)};
-        COLORREF inside[4] = {dib.Pixel(4, y), dib.Pixel(x, 4), dib.Pixel(w - 5, y), dib.Pixel(x, h - 5)};
-        for (int side = 0; side < 4; ++side)
-            EXPECT_GT(ColorDistance(edge[side], inside[side]), 20) << "no border on side " << side;
-        EXPECT_LE(ColorDistance(edge[0], edge[2]), 16);
-        EXPECT_LE(ColorDistance(edge[1], edge[3]), 40);
     }
+    int percent = SpritePercent(dpi), corner = (3 * percent + 50) / 100;
+    Gdiplus::GpBitmap* sprite = DrawBuiltInSprite(112, percent);
+    ASSERT_NE(sprite, nullptr);
+    UINT aw = 0, ah = 0;
+    Gdiplus::DllExports::GdipGetImageWidth((Gdiplus::GpImage*)sprite, &aw);
+    Gdiplus::DllExports::GdipGetImageHeight((Gdiplus::GpImage*)sprite, &ah);
+    int fw = (int)aw, fh = (int)ah / 5;
+    Dib art(fw, fh, kBack);
+    Gdiplus::GpGraphics* graphics = nullptr;
+    Gdiplus::DllExports::GdipCreateFromHDC(art.dc, &graphics);
+    Gdiplus::DllExports::GdipDrawImageRectRectI(graphics, (Gdiplus::GpImage*)sprite, 0, 0, fw, fh, 0, 0, fw, fh,
+                                                Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+    Gdiplus::DllExports::GdipDeleteGraphics(graphics);
+    Gdiplus::DllExports::GdipDisposeImage((Gdiplus::GpImage*)sprite);
+    GdiFlush();
+    auto anyRow = [&](bool fromRight) {
+        for (int r = 0; r < fh; ++r) {
+            bool same = true;
+            for (int i = 0; i < corner && same; ++i)
+                same = fromRight ? dib.Pixel(w - 1 - i, y) == art.Pixel(fw - 1 - i, r) : dib.Pixel(i, y) == art.Pixel(i, r);
+            if (same) return true;
+        }
+        return false;
+    };
+    auto anyColumn = [&](bool fromBottom) {
+        for (int c = 0; c < fw; ++c) {
+            bool same = true;
+            for (int i = 0; i < corner && same; ++i)
+                same = fromBottom ? dib.Pixel(x, h - 1 - i) == art.Pixel(c, fh - 1 - i) : dib.Pixel(x, i) == art.Pixel(c, i);
+            if (same) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(anyRow(false)) << "left";
+    EXPECT_TRUE(anyRow(true)) << "right";
+    EXPECT_TRUE(anyColumn(false)) << "top";
+    EXPECT_TRUE(anyColumn(true)) << "bottom";
+    // The border: darker than what it frames, on all four sides.
+    COLORREF edge[4] = {dib.Pixel(0, y), dib.Pixel(x, 0), dib.Pixel(w - 1, y), dib.Pixel(x, h - 1)};
+    COLORREF inside[4] = {dib.Pixel(corner + 1, y), dib.Pixel(x, corner + 1), dib.Pixel(w - 2 - corner, y),
+                          dib.Pixel(x, h - 2 - corner)};
+    for (int side = 0; side < 4; ++side)
+        EXPECT_GT(ColorDistance(edge[side], inside[side]), 20) << "no border on side " << side;
     DestroyWindow(window);
-    FreeLibrary(g_moduleInstance);
-    g_moduleInstance = nullptr;
 }
 
 }  // namespace
