@@ -41,11 +41,12 @@ bool InRoundRect(Point p, float left, float top, float right, float bottom, floa
     return dx * dx + dy * dy <= radius * radius;
 }
 
-Argb Mix(Argb from, Argb to, float t) {
+// From `from` at 0 to `to` at 256.
+Argb Mix(Argb from, Argb to, int t) {
     Argb out = Opaque;
     for (int shift = 0; shift < 24; shift += 8) {
-        float a = (float)((from >> shift) & 0xFF), b = (float)((to >> shift) & 0xFF);
-        out |= (Argb)(a + (b - a) * t + 0.5f) << shift;
+        int a = (from >> shift) & 0xFF, b = (to >> shift) & 0xFF;
+        out |= (Argb)(a + (((b - a) * t + 128) >> 8)) << shift;
     }
     return out;
 }
@@ -76,8 +77,8 @@ Argb ColourAt(Art art, int frame, Point p) {
         const Argb* c = ButtonColours[frame];
         // A 1-pixel border, rounded, on the dialog's near-white.
         if (InRoundRect(p, 1, 1, 84, 26, 3.5f)) {
-            float t = (p.y - 0.5f) / 26;
-            return Mix(c[0], c[1], t < 0 ? 0 : t > 1 ? 1 : t);
+            int t = (int)((p.y - 0.5f) * (256 / 26.f) + 0.5f);
+            return Mix(c[0], c[1], t < 0 ? 0 : t > 256 ? 256 : t);
         }
         return Opaque | (InRoundRect(p, 0, 0, 85, 27, 4.5f) ? c[2] : 0xfafdff);
     }
@@ -104,23 +105,43 @@ Argb ColourAt(Art art, int frame, Point p) {
     }
 }
 
+// Within a few steps of a gradient on every channel, alpha included.
+bool Alike(Argb a, Argb b) {
+    for (int shift = 0; shift < 32; shift += 8) {
+        int d = (int)((a >> shift) & 0xFF) - (int)((b >> shift) & 0xFF);
+        if (d < -3 || d > 3) return false;
+    }
+    return true;
+}
+
+// The corner samples first: when they are alike, no edge crosses the pixel
+// (no shape is thinner than their spacing) and they stand for it.
+const signed char SampleOrder[16] = {0, 3, 12, 15, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14};
+
 // One frame over width x height pixels (a row `stride` pixels apart), its
 // edges blended with what is not the art as transparency.
 void Render(Art art, int frame, Argb* out, int stride, int width, int height, float scaleX, float scaleY) {
+    float stepX = 1 / scaleX, stepY = 1 / scaleY;
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x) {
-            float sum[4] = {0, 0, 0, 0};  // alpha, and the colours times their alpha
-            for (int i = 0; i < 16; ++i) {
-                Point p = {(x + (i % 4 + 0.5f) / 4) / scaleX, (y + (i / 4 + 0.5f) / 4) / scaleY};
+            int sum[4] = {0, 0, 0, 0};  // samples of the art, and their colours
+            Argb first = 0;
+            bool alike = true;
+            int n = 0;
+            for (; n < 16 && (n != 4 || !alike); ++n) {
+                int i = SampleOrder[n];
+                Point p = {(x + (i % 4 + 0.5f) / 4) * stepX, (y + (i / 4 + 0.5f) / 4) * stepY};
                 Argb c = ColourAt(art, frame, p);
+                if (!n) first = c;
+                alike = alike && Alike(c, first);
                 if (!c) continue;
                 sum[0] += 1;
-                for (int k = 1; k < 4; ++k) sum[k] += (float)((c >> (24 - 8 * k)) & 0xFF);
+                for (int k = 1; k < 4; ++k) sum[k] += (c >> (24 - 8 * k)) & 0xFF;
             }
             Argb pixel = 0;
             if (sum[0] > 0) {
-                pixel = (Argb)(sum[0] * 255 / 16 + 0.5f) << 24;
-                for (int k = 1; k < 4; ++k) pixel |= (Argb)(sum[k] / sum[0] + 0.5f) << (24 - 8 * k);
+                pixel = (Argb)((sum[0] * 255 + n / 2) / n) << 24;
+                for (int k = 1; k < 4; ++k) pixel |= (Argb)((sum[k] + sum[0] / 2) / sum[0]) << (24 - 8 * k);
             }
             out[y * stride + x] = pixel;
         }
