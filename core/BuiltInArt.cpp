@@ -4,7 +4,7 @@
 using namespace Gdiplus::DllExports;
 
 // The shapes are sampled 4 x 4 times in each pixel: smooth edges at every
-// scale, the same on every system (GDI+ does not smooth everywhere).
+// scale, the same on every system (not every GDI+ smooths its paths).
 namespace {
 
 typedef unsigned int Argb;

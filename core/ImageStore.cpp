@@ -252,7 +252,7 @@ bool ImageHold::TakeResource(int id, int percent) {
         Locked locked(ImageStoreLock);
         StoredImage* kept = FindSprite(key);
         if (kept) {
-            // Decoded by another thread meanwhile: that one stays.
+            // Drawn by another thread meanwhile: that one stays.
             entry = Use(kept);
             chain = fresh;
             fresh->older = nullptr;
