@@ -1,5 +1,4 @@
 #include "core/BuiltInArt.h"
-#include <new>
 
 using namespace Gdiplus::DllExports;
 
@@ -147,49 +146,36 @@ void Render(Art art, int frame, Argb* out, int stride, int width, int height, fl
         }
 }
 
+// `frames` frames of the art stacked, each width x height.
+Gdiplus::GpBitmap* NewArt(Art art, int frames, int width, int height, float artWidth, float artHeight) {
+    Gdiplus::GpBitmap* image = nullptr;
+    if (width <= 0 || height <= 0 ||
+        GdipCreateBitmapFromScan0(width, height * frames, 0, PixelFormat32bppARGB, nullptr, &image) != Gdiplus::Ok)
+        return nullptr;
+    Gdiplus::Rect all = {0, 0, width, height * frames};
+    Gdiplus::BitmapData data;
+    if (GdipBitmapLockBits(image, &all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) != Gdiplus::Ok) {
+        GdipDisposeImage((Gdiplus::GpImage*)image);
+        return nullptr;
+    }
+    for (int frame = 0; frame < frames; ++frame)
+        Render(art, frame, (Argb*)((BYTE*)data.Scan0 + frame * height * data.Stride), data.Stride / 4, width, height,
+               width / artWidth, height / artHeight);
+    GdipBitmapUnlockBits(image, &data);
+    return image;
+}
+
 }  // namespace
 
 Gdiplus::GpBitmap* DrawBuiltInSprite(int id, int percent) {
     Art art = id == ButtonSprite ? ButtonArt : id == MinimiseSprite ? MinimiseArt : CloseArt;
     if (art == CloseArt && id != CloseSprite) return nullptr;
     int artWidth = art == ButtonArt ? 85 : 12, artHeight = art == ButtonArt ? 27 : 10;
-    int width = (artWidth * percent + 50) / 100, height = (artHeight * percent + 50) / 100;
-    Gdiplus::GpBitmap* sprite = nullptr;
-    if (GdipCreateBitmapFromScan0(width, height * 5, 0, PixelFormat32bppARGB, nullptr, &sprite) != Gdiplus::Ok)
-        return nullptr;
-    Gdiplus::Rect all = {0, 0, width, height * 5};
-    Gdiplus::BitmapData data;
-    if (GdipBitmapLockBits(sprite, &all, Gdiplus::ImageLockModeWrite, PixelFormat32bppARGB, &data) != Gdiplus::Ok) {
-        GdipDisposeImage((Gdiplus::GpImage*)sprite);
-        return nullptr;
-    }
-    for (int frame = 0; frame < 5; ++frame)
-        Render(art, frame, (Argb*)((BYTE*)data.Scan0 + frame * height * data.Stride), data.Stride / 4, width, height,
-               (float)width / artWidth, (float)height / artHeight);
-    GdipBitmapUnlockBits(sprite, &data);
-    return sprite;
+    return NewArt(art, 5, (artWidth * percent + 50) / 100, (artHeight * percent + 50) / 100, (float)artWidth,
+                  (float)artHeight);
 }
 
-void DrawIconShape(HDC dc, DialogIconShape shape, const RECT& target) {
-    int width = target.right - target.left, height = target.bottom - target.top;
-    if (width <= 0 || height <= 0) return;
-    Argb* pixels = new (std::nothrow) Argb[width * height];
-    if (!pixels) return;
+Gdiplus::GpBitmap* DrawIconShape(DialogIconShape shape, int width, int height) {
     bool warning = shape == WarningShape;
-    Render(warning ? WarningArt : ErrorArt, 0, pixels, width, width, height, width / (warning ? 45.f : 43.f),
-           height / (warning ? 40.f : 45.f));
-    Gdiplus::GpBitmap* image = nullptr;
-    Gdiplus::GpGraphics* graphics = nullptr;
-    GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppARGB, (BYTE*)pixels, &image);
-    GdipCreateFromHDC(dc, &graphics);
-    if (image && graphics) {
-        // Every pixel where it is.
-        GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
-        GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
-        GdipDrawImageRectRectI(graphics, (Gdiplus::GpImage*)image, target.left, target.top, width, height, 0, 0,
-                               width, height, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
-    }
-    if (graphics) GdipDeleteGraphics(graphics);
-    if (image) GdipDisposeImage((Gdiplus::GpImage*)image);
-    delete[] pixels;
+    return NewArt(warning ? WarningArt : ErrorArt, 1, width, height, warning ? 45.f : 43.f, warning ? 40.f : 45.f);
 }

@@ -15,6 +15,7 @@ const int ButtonSprite = 112;    // 85 x 27 frames: a rounded blue gradient
 Gdiplus::GpBitmap* DrawBuiltInSprite(int id, int percent);
 
 // The dialogs' icons: the yellow warning triangle (45 x 40 at 100 %) and the
-// red error sign (43 x 45), drawn over whatever lies beneath them.
+// red error sign (43 x 45), as a new bitmap of width x height, transparent
+// around the shape; null without memory.
 enum DialogIconShape { WarningShape, ErrorShape };
-void DrawIconShape(HDC dc, DialogIconShape shape, const RECT& target);
+Gdiplus::GpBitmap* DrawIconShape(DialogIconShape shape, int width, int height);
