@@ -6,8 +6,8 @@
 //   and a 4000 x 3000 source on the same window against the 1920 x 1080 one,
 //   with the private memory the large one takes;
 //   a button's hover change (mouse in, mouse out), also with frames cut from
-//   a 2000 x 1500 image; 1,000 PBM_SETPOS steps on the image-look bar; 50
-//   and 500 buttons on one window.
+//   a 2000 x 1500 image and on a window painted from a JPEG; 1,000
+//   PBM_SETPOS steps on the image-look bar; 50 and 500 buttons on one window.
 // Beside each skinned paint the same paint decoding its image at every paint
 // (as before images were kept) is measured against the same baseline.
 // Every timed step ends with a zero-timeout message wait, which makes Wine
@@ -279,9 +279,15 @@ void BackgroundCases(const Files& files) {
     DestroyWindow(blit);
 }
 
-void HoverCase(const std::string& sprite, const char* name) {
+// With `page`, the skinned button stands on a window painted from that JPEG:
+// its frame's soft edges are drawn over the page's art at every paint.
+void HoverCase(const std::string& sprite, const char* name, const std::string& page = std::string()) {
     HWND skinnedWindow = MakeTopWindow(WS_POPUP | WS_VISIBLE, 0, 0, 200, 60);
     HWND stockWindow = MakeTopWindow(WS_POPUP | WS_VISIBLE, 300, 0, 200, 60);
+    if (!page.empty()) {
+        DialogSkin* skin = new DialogSkin(1);
+        if (!skin->Attach(skinnedWindow, page.c_str())) delete skin;
+    }
     HWND skinned = SkinnedButton(skinnedWindow, sprite, 20, 20);
     HWND stock = MakeChild(stockWindow, "BUTTON", "Next >", BS_PUSHBUTTON, 20, 20, 75, 23);
     Settle();
@@ -370,6 +376,7 @@ int main() {
     BackgroundCases(files);
     HoverCase(files.sprite, "button hover change, in and out (vs the stock button)");
     HoverCase(files.largeSprite, "button hover change, frames cut from 2000x1500 (vs the stock button)");
+    HoverCase(files.sprite, "button hover change on a window painted from a JPEG (vs the stock button)", files.page);
     ProgressCase(files);
     ManyButtonsCase(files, 50);
     ManyButtonsCase(files, 500);

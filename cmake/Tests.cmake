@@ -39,8 +39,10 @@ set(POMEREL_BOTH_BUILDS
   dll/lifecycle_test
   dll/link_progress_stack_test
   dll/skin_exports_test
+  screen/alpha_beneath_test
   screen/button_click_function_test
   screen/button_mouse_test
+  screen/clear_checks_cp936_test
   screen/clear_controls_test
   screen/colour_exports_test
   screen/destroyed_in_message_test
@@ -66,6 +68,7 @@ set(POMEREL_BOTH_BUILDS
 # faults at once (x86-ansi-poison, x86-unicode-poison).
 set(POMEREL_POISON_BUILDS
   dll/clear_exports_test
+  screen/alpha_beneath_test
   screen/button_click_function_test
   screen/clear_controls_test
   screen/destroyed_in_message_test

@@ -28,3 +28,33 @@ void PaintParentBeneath(const SkinWindow* control, HDC dc) {
     if (!control->Released()) SendMessageA(parent, WM_PRINTCLIENT, (WPARAM)dc, PRF_CLIENT);
     SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
+
+BeneathBuffer::BeneathBuffer(const SkinWindow* control, HDC target_, BeneathBitmap& kept, bool wanted)
+    : dc(nullptr), target(target_) {
+    SetRectEmpty(&client);
+    GetClientRect(control->hwnd, &client);
+    if (!wanted || IsRectEmpty(&client)) return;
+    if (!kept.bitmap || kept.width != client.right || kept.height != client.bottom) {
+        if (kept.bitmap) DeleteObject(kept.bitmap);
+        kept.bitmap = CreateCompatibleBitmap(target, client.right, client.bottom);
+        kept.width = client.right;
+        kept.height = client.bottom;
+    }
+    if (!kept.bitmap) return;
+    dc = CreateCompatibleDC(target);
+    if (!dc) return;
+    old = SelectObject(dc, kept.bitmap);
+    // Nothing of the last paint stays where the parent paints nothing.
+    PatBlt(dc, 0, 0, client.right, client.bottom, BLACKNESS);
+    PaintParentBeneath(control, dc);
+}
+
+BeneathBuffer::~BeneathBuffer() {
+    if (!dc) return;
+    SelectObject(dc, old);
+    DeleteDC(dc);
+}
+
+void BeneathBuffer::Show() const {
+    if (dc) BitBlt(target, 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+}

@@ -1,5 +1,6 @@
 #include "controls/ProgressPainting.h"
 #include <stdio.h>
+#include "controls/ParentBeneath.h"
 #include "controls/SkinProgress.h"
 #include "controls/WindowText.h"
 #include "core/ImageDrawing.h"
@@ -168,13 +169,6 @@ private:
 
 }  // namespace
 
-void DrawBackgroundImage(const SkinProgress& bar, HDC dc) {
-    int w, h;
-    ClientSize(bar.hwnd, &w, &h);
-    TrackPicture draw(w, h);
-    Picture(bar.backgroundPicture, PictureSource{bar.backgroundFile.c_str(), 0, bar.hwnd}, w, h, draw).Paint(dc);
-}
-
 void DrawFillImage(const SkinProgress& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);
@@ -200,7 +194,17 @@ void PaintDefaultLook(const SkinProgress& bar, HDC dc) {
 }
 
 void PaintImageLook(const SkinProgress& bar, HDC dc) {
-    DrawBackgroundImage(bar, dc);
-    DrawFillImage(bar, dc);
-    DrawPercentText(bar, dc);
+    int w, h;
+    ClientSize(bar.hwnd, &w, &h);
+    TrackPicture draw(w, h);
+    Picture track(bar.backgroundPicture, PictureSource{bar.backgroundFile.c_str(), 0, bar.hwnd}, w, h, draw);
+    // A track with alpha goes over what lies beneath the bar, not over its
+    // last paint.
+    BeneathBuffer buffer(&bar, dc, bar.beneath, track.Ready() && !track.Opaque());
+    if (bar.Released()) return;
+    HDC into = buffer.dc ? buffer.dc : dc;
+    track.Paint(into);
+    DrawFillImage(bar, into);
+    DrawPercentText(bar, into);
+    if (!bar.Released()) buffer.Show();
 }

@@ -11,7 +11,6 @@ void PaintImageLook(const SkinProgress& bar, HDC dc);
 
 void DrawTrack(const SkinProgress& bar, HDC dc);
 void DrawFill(const SkinProgress& bar, HDC dc);
-void DrawBackgroundImage(const SkinProgress& bar, HDC dc);
 void DrawFillImage(const SkinProgress& bar, HDC dc);
 void DrawPercentText(const SkinProgress& bar, HDC dc);
 

@@ -2,6 +2,7 @@
 #include <commctrl.h>
 #include "controls/ClickNotice.h"
 #include "controls/ControlState.h"
+#include "controls/ParentBeneath.h"
 #include "core/ColorText.h"
 #include "core/ControlRegistry.h"
 #include "controls/WindowText.h"
@@ -115,12 +116,6 @@ void SkinButton::EndEnterWatch() {
     RunNoticed();
 }
 
-void SkinButton::Paint(HDC dc) {
-    if (!dc) return;
-    PaintStateImage(dc);
-    PaintCaption(dc);
-}
-
 namespace {
 
 // One frame of a five-frame sprite, over a target of the button's size:
@@ -152,13 +147,23 @@ private:
 
 }  // namespace
 
-void SkinButton::PaintStateImage(HDC dc) {
+void SkinButton::Paint(HDC dc) {
+    if (!dc) return;
     RECT client = {0, 0, 0, 0};
     GetClientRect(hwnd, &client);
     int frame = ButtonFrame(state);
     SpriteFrame draw(frame, client.right, client.bottom, border);
     PictureSource source = {useResourceImage ? nullptr : imagePath.c_str(), resourceId, hwnd};
-    Picture(frames[frame], source, client.right, client.bottom, draw).Paint(dc);
+    Picture picture(frames[frame], source, client.right, client.bottom, draw);
+    // A frame with alpha goes over what lies beneath the button, not over
+    // its own last paint or the stock face a forwarded message drew; an
+    // opaque one stays a plain blit.
+    BeneathBuffer buffer(this, dc, beneath, picture.Ready() && !picture.Opaque());
+    if (Released()) return;
+    HDC into = buffer.dc ? buffer.dc : dc;
+    picture.Paint(into);
+    PaintCaption(into);
+    if (!Released()) buffer.Show();
 }
 
 void SkinButton::PaintCaption(HDC dc) {

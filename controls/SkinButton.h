@@ -1,6 +1,7 @@
 // A push button painted from a five-frame sprite, its caption centred in white
 // or the script's colours, running the script's function at every click.
 #pragma once
+#include "controls/ParentBeneath.h"
 #include "controls/StateSkin.h"
 #include "core/OwnedText.h"
 #include "core/NineParts.h"
@@ -35,9 +36,9 @@ public:
     // watching for one.
     bool NoticeClick();
 
+    // The frame `state` chooses over the whole client area, and the caption;
+    // a frame with alpha over what lies beneath. May release the button.
     void Paint(HDC dc) override;
-    // The frame `state` chooses, over the whole client area.
-    void PaintStateImage(HDC dc);
     void PaintCaption(HDC dc);
     bool IsCursorInside() const;
 
@@ -51,6 +52,7 @@ public:
     int clickFunction;
     // The frames at the button's size, each made when it is first shown.
     KeptPicture frames[5];
+    BeneathBitmap beneath;
 
 private:
     // Forwards a message that can make the stock button click, watching for

@@ -2,6 +2,7 @@
 // two image files. The stock control underneath keeps range and position and
 // answers every progress message; each paint reads them from it first.
 #pragma once
+#include "controls/ParentBeneath.h"
 #include "core/SkinWindow.h"
 #include "core/OwnedText.h"
 #include "core/Picture.h"
@@ -32,6 +33,7 @@ public:
     // drew them; the paint is a const view of the bar otherwise.
     mutable KeptPicture backgroundPicture;
     mutable KeptPicture fillPicture;
+    mutable BeneathBitmap beneath;
 
 private:
     bool Attach(HWND window);

@@ -110,22 +110,12 @@ LRESULT SkinTransparent::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) 
 void SkinTransparent::Paint(HDC dc) {
     RECT client;
     GetClientRect(hwnd, &client);
-    if (client.right <= 0 || client.bottom <= 0) return;
-    HDC memory = CreateCompatibleDC(dc);
-    HBITMAP bitmap = CreateCompatibleBitmap(dc, client.right, client.bottom);
-    if (memory && bitmap) {
-        HGDIOBJ old = SelectObject(memory, bitmap);
-        PaintParentBeneath(this, memory);
-        if (!Released()) {
-            if (kind == ClearText) PaintText(memory, client);
-            else PaintButton(memory, client);
-        }
-        // The window's own device context is still valid when it is gone.
-        if (!Released()) BitBlt(dc, 0, 0, client.right, client.bottom, memory, 0, 0, SRCCOPY);
-        SelectObject(memory, old);
-    }
-    if (bitmap) DeleteObject(bitmap);
-    if (memory) DeleteDC(memory);
+    BeneathBuffer buffer(this, dc, beneath);
+    if (!buffer.dc || Released()) return;
+    if (kind == ClearText) PaintText(buffer.dc, client);
+    else PaintButton(buffer.dc, client);
+    // The window's own device context is still valid when it is gone.
+    if (!Released()) buffer.Show();
 }
 
 // Disabled, at half strength over what lies beneath.

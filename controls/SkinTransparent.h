@@ -5,6 +5,7 @@
 // cues), so nothing of an earlier look stays.
 #pragma once
 #include "controls/CheckLayout.h"
+#include "controls/ParentBeneath.h"
 #include "core/SkinWindow.h"
 
 class SkinTransparent : public SkinWindow {
@@ -40,6 +41,7 @@ private:
     LRESULT ForwardAndRepaint(UINT message, WPARAM wParam, LPARAM lParam);
     // Messages forwarded now whose stock paint is to be covered.
     int forwarding;
+    BeneathBitmap beneath;
 };
 
 // The messages after which the stock control has painted (or invalidated)

@@ -72,6 +72,10 @@ public:
     // False when the image cannot be loaded: nothing is painted.
     bool Ready() const { return ready; }
     void Paint(HDC dc) const;
+    // Known to hide all it is painted over: a kept picture without alpha.
+    // False when it has alpha, is missing, or is drawn from its image at the
+    // paint.
+    bool Opaque() const { return ready && !fresh && !direct && kept.surface.Covers(); }
 
 private:
     KeptPicture& kept;

@@ -22,6 +22,10 @@ public:
     void Blit(HDC dc) const;
     // Lets the pixels go.
     void Drop();
+    // Every pixel of the picture is opaque: its blit hides what was there.
+    bool Covers() const {
+        return width > 0 && opaque.left == 0 && opaque.top == 0 && opaque.right == width && opaque.bottom == height;
+    }
 
 private:
     HBITMAP bitmap;

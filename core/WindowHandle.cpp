@@ -3,9 +3,16 @@
 HWND FullWindowHandle(HWND window) {
     UINT_PTR upper = (UINT_PTR)window >> 16;
     if (upper != 0 && upper != 0xFFFF) return window;
-    // Its siblings are listed by their full handles, and no two share a low word.
-    WORD low = LOWORD((UINT_PTR)window);
-    for (HWND sibling = GetWindow(window, GW_HWNDFIRST); sibling; sibling = GetWindow(sibling, GW_HWNDNEXT))
-        if (LOWORD((UINT_PTR)sibling) == low) return sibling;
+    // The system names the window's neighbours by their full handles, and
+    // theirs is this one: the one step back and forth from the value. Its
+    // low word alone is not enough: Wine takes the odd value beside a
+    // window's even low word for that window too.
+    if (HWND next = GetWindow(window, GW_HWNDNEXT)) {
+        if (HWND self = GetWindow(next, GW_HWNDPREV)) return self;
+    } else if (HWND previous = GetWindow(window, GW_HWNDPREV)) {
+        if (HWND self = GetWindow(previous, GW_HWNDNEXT)) return self;
+    } else if (HWND only = GetWindow(window, GW_HWNDFIRST)) {
+        return only;
+    }
     return window;
 }

@@ -59,14 +59,16 @@ static INT_PTR OnColorStatic(HWND window, HDC dc, HWND control) {
 INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsWindow(window)) return 0;
     switch (message) {
-    case WM_PAINT: {
+    case WM_PAINT:
+    case WM_PRINTCLIENT: {
+        // The second for a button whose art has alpha: what lies beneath it.
         PAINTSTRUCT ps;
-        HDC dc = BeginPaint(window, &ps);
+        HDC dc = message == WM_PAINT ? BeginPaint(window, &ps) : (HDC)wParam;
         if (MessageDialog* dialog = FindDialog(window)) {
             dialog->DrawBackground(window, dc);
             DrawDialogIcons(window, dc);
         }
-        EndPaint(window, &ps);
+        if (message == WM_PAINT) EndPaint(window, &ps);
         return 0;
     }
     case WM_ERASEBKGND:

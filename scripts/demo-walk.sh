@@ -85,6 +85,17 @@ dialog() {
 
 next() { key Return "$(main_window)"; }
 
+# ask KEY: KEY to the main window until a message dialog comes up. A key sent
+# while the window is being made active again after a dialog can be lost.
+ask() {
+    local try
+    for try in 1 2 3; do
+        key "$1" "$(main_window)"
+        wait_for dialog 5 && return 0
+    done
+    return 1
+}
+
 # The link's centre, from the report of the last step: the last static text
 # of the page, which the sample creates last.
 link_point() {
@@ -118,7 +129,7 @@ walk_modernui() {
     xdotool mousemove $point sleep 0.3 click 1
     dialog link-dialog
     next; snap licence
-    key Escape "$(main_window)"      # Cancel: the sample asks with its own dialog
+    ask Escape                       # Cancel: the sample asks with its own dialog
     dialog quit-dialog Escape        # and stays
     next; snap directory
     next; snap components

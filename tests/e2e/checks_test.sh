@@ -34,9 +34,18 @@ mark() { read -r l t r b <<<"$(rect "$1" "$E2E_OUT/rects.txt")"; pixel $((l + 7)
 # mark_until NAME "r,g,b": the mark's pixel once it shows that colour (10 s at most).
 mark_until() { read -r l t r b <<<"$(rect "$1" "$E2E_OUT/rects.txt")"; pixel_until $((l + 7)) $(((t + b) / 2)) "$2" 10; }
 focus() {  # the page rewrites the file: read again while it is away
-    local i
-    for ((i = 0; i < 20; i++)); do [ -s "$E2E_OUT/focus.txt" ] && break; sleep 0.05; done
-    tr -d '\r' <"$E2E_OUT/focus.txt" 2>/dev/null
+    local i now
+    for ((i = 0; i < 200; i++)); do
+        now=$(tr -d '\r' <"$E2E_OUT/focus.txt" 2>/dev/null)
+        [ -n "$now" ] && { echo "$now"; return 0; }
+        sleep 0.05
+    done
+}
+# tab: Tab, then wait until the page reports the focus on another control.
+tab() {
+    local before i; before=$(focus)
+    xdotool key Tab
+    for ((i = 0; i < 100; i++)); do [ "$(focus)" != "$before" ] && return 0; sleep 0.1; done
 }
 # wait_line TEXT: the result file has the line.
 wait_line() {
@@ -47,8 +56,13 @@ wait_line() {
 controls="space desktop typical full start"
 # Every control but the focused one as in the first paint.
 as_first() {
-    screenshot now
-    local name f; f=$(focus)
+    local name f i
+    # A screenshot taken while the focus stayed where the page reports it.
+    for ((i = 0; i < 20; i++)); do
+        f=$(focus)
+        shot_settled now 10
+        [ "$(focus)" = "$f" ] && break
+    done
     for name in $controls; do
         [ "$name" = "$f" ] && continue
         crop $name "$E2E_OUT/now.png" "$E2E_OUT/now-$name.png"
@@ -65,8 +79,7 @@ win=$(wait_window "Pomerel checks" 20)
 for name in background space desktop typical full start; do
     expect_eq "$name answers" sucess "$(grep "^$name=" "$result" | cut -d= -f2 | tr -d '\r')"
 done
-sleep 1
-screenshot first
+shot_settled first 10
 for name in $controls; do crop $name "$E2E_OUT/first.png" "$E2E_OUT/first-$name.png"; done
 expect_eq "the unchecked box shows its first frame" "200,0,0" "$(mark_until desktop "200,0,0")"
 expect_eq "the checked radio shows its checked frame" "0,110,110" "$(mark_until typical "0,110,110")"
@@ -85,10 +98,8 @@ wait_focus "$win" 10
 xdotool key space
 check "Space reaches OnClick, unchecked" wait_line "click desktop 0"
 xdotool mousemove 0 0
-sleep 0.6
 expect_eq "unchecked, mouse gone" "200,0,0" "$(mark_until desktop "200,0,0")"
-xdotool key Tab
-sleep 0.5
+tab
 as_first "a tick, an untick and a relabel there and back, then Tab"
 xdotool key Down
 check "Down moves the radio choice" wait_line "click radio 0 1"
@@ -98,11 +109,9 @@ xdotool key alt+s
 check "the mnemonic ticks the transparent box" wait_line "click start 1"
 xdotool key alt+s
 check "and unticks it" wait_line "click start 0"
-xdotool key Tab
-sleep 0.5
+tab
 as_first "the radio pair there and back, the box ticked and unticked by its mnemonic, then Tab"
-xdotool key Tab
-sleep 0.5
+tab
 as_first "one more Tab"
 
 # The install page.
@@ -116,14 +125,12 @@ status="$l $t $((r - l)) $((b - t))"
 tail_half="$((l + 60)) $t $((r - l - 60)) $((b - t))"
 red='r > 150 && g < 90 && b < 90'
 check "the long status text is shown" wait_line "status long"
-sleep 0.5
-screenshot long
+shot_settled long 10
 long_ink=$(count_pixels "$E2E_OUT/long.png" "$status" "$red")
 check "the long text in its colour ($long_ink pixels)" test "$long_ink" -gt 40
 touch "$E2E_OUT/seen-long.txt"
 check "the short status text is shown" wait_line "status short"
-sleep 0.5
-screenshot short
+shot_settled short 10
 short_ink=$(count_pixels "$E2E_OUT/short.png" "$status" "$red")
 left=$(count_pixels "$E2E_OUT/short.png" "$tail_half" "$red")
 check "the short text in its colour ($short_ink pixels, less than $long_ink)" test "$short_ink" -gt 5 -a "$short_ink" -lt "$long_ink"
@@ -132,7 +139,6 @@ read -r l t r b <<<"$(rect branding "$E2E_OUT/inst-rects.txt")"
 blue=$(count_pixels "$E2E_OUT/short.png" "$l $t $((r - l)) $((b - t))" 'b > 150 && r < 90 && g < 90')
 check "the branding text in its colour ($blue pixels)" test "$blue" -gt 20
 touch "$E2E_OUT/seen-short.txt"
-sleep 1
 key_until_gone "Pomerel checks" Return
 wait_program "$E2E_PID" 30; rc=$?
 expect_eq "installer exit code" 0 "$rc"

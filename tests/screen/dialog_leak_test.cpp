@@ -1,6 +1,7 @@
 // A hundred dialogs in a row leave the GDI objects and the heap where they were.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <algorithm>
 #include "support/ImageFiles.h"
 #include "support/DialogWatcher.h"
 #include "support/GdiCount.h"
@@ -65,21 +66,31 @@ TEST(DialogLeaks, AHundredDialogsLeaveGdiObjectsAndHeapFlat) {
         host.ClearStack();
     };
     for (int i = 0; i < 20; ++i) cycle(i);  // warm-up: first-use caches of Wine and GDI+
-    int gdiBefore = GdiObjectCount();
-    size_t heapBefore = HeapBusyBytes();
-    for (int i = 0; i < 100; ++i) cycle(i);
-    int gdiAfter = GdiObjectCount();
-    printf("gdi %d -> %d, heap %zu -> %zu bytes, while open %d\n", gdiBefore, gdiAfter, heapBefore, HeapBusyBytes(), answerer.gdiWhileOpen);
-    size_t heapAfter = HeapBusyBytes();
-    WaitUntil([&] { return answerer.answered >= 120; });
-    EXPECT_EQ(answerer.answered, 120);
+    // Two batches of 52 (every export 13 times), each measured: a leak per
+    // dialog grows both; Wine now and then makes one lasting block of its own
+    // (a 385 KB block and a GDI object, seen in either batch or before them),
+    // which grows one.
+    int gdi[3];
+    size_t heap[3];
+    gdi[0] = GdiObjectCount();
+    heap[0] = HeapBusyBytes();
+    for (int batch = 1; batch <= 2; ++batch) {
+        for (int i = 0; i < 52; ++i) cycle(i);
+        gdi[batch] = GdiObjectCount();
+        heap[batch] = HeapBusyBytes();
+    }
+    printf("gdi %d -> %d -> %d, heap %zu -> %zu -> %zu bytes, while open %d\n", gdi[0], gdi[1], gdi[2], heap[0], heap[1], heap[2], answerer.gdiWhileOpen);
+    WaitUntil([&] { return answerer.answered >= 124; });
+    EXPECT_EQ(answerer.answered, 124);
     // The counter sees a dialog's objects: fonts, region, bitmaps.
-    EXPECT_GT(answerer.gdiWhileOpen, gdiBefore);
+    EXPECT_GT(answerer.gdiWhileOpen, gdi[0]);
     // Under load Wine's DC cache may still grow by a few entries; one leaked
-    // object per dialog would be 100 more.
-    EXPECT_LT(gdiAfter - gdiBefore, 20);
-    // One leaked skin object or registry entry per dialog would be several KB.
-    EXPECT_LT((long)(heapAfter - heapBefore), 2048L) << heapBefore << " -> " << heapAfter;
+    // object per dialog would be 52 more in each batch.
+    EXPECT_LT(std::min(gdi[1] - gdi[0], gdi[2] - gdi[1]), 20);
+    // One leaked skin object or registry entry per dialog would be several KB
+    // in each batch.
+    long heapGrowth = std::min((long)(heap[1] - heap[0]), (long)(heap[2] - heap[1]));
+    EXPECT_LT(heapGrowth, 2048L) << heap[0] << " -> " << heap[1] << " -> " << heap[2];
 
     // The two measures do move with a deliberate leak of that size, each
     // measured alone, the vectors' own growth left out of the heap's.

@@ -38,6 +38,8 @@ struct Seen {
     // Pixel counts in the dialog's own coordinates.
     int backgroundAtBody = 0, whiteAtBody = 0, darkInTitle = 0, whiteInTitle = 0, redInMessage = 0, darkInDetailLine1 = 0, darkInDetailLine2 = 0,
         yellowInIcon = 0, redInIcon = 0, blueInLeftButton = 0, whiteInLeftButton = 0;
+    // What the dialog prints for a control's paint of what lies beneath it.
+    int printedBackgroundAtBody = 0;
 };
 
 int CountNear(const Dib& dib, COLORREF color, int distance, const RECT& r) {
@@ -90,6 +92,9 @@ void Read(HWND d, Seen& s) {
     s.redInIcon = CountNear(dib, RedSign, 30, {29, 69, 74, 114});
     s.blueInLeftButton = CountBlue(dib, s.rects[7]);
     s.whiteInLeftButton = CountNear(dib, RGB(255, 255, 255), 60, s.rects[7]);
+    Dib printed(335, 191);
+    SendMessageA(d, WM_PRINTCLIENT, (WPARAM)printed.dc, PRF_CLIENT);
+    s.printedBackgroundAtBody = CountNear(printed, Background, 0, {10, 140, 120, 180});
 }
 
 struct DialogLook : ::testing::Test {
@@ -148,6 +153,7 @@ TEST_F(DialogLook, PlacedShapedLaidOutAndColouredAsEachDialogAsks) {
         EXPECT_EQ(s.detail, look.detail ? L"A detail line long enough that it has to wrap onto a second line" : L"Static");
 
         EXPECT_GT(s.backgroundAtBody, 3000) << "background image";
+        EXPECT_EQ(s.printedBackgroundAtBody, s.backgroundAtBody) << "printed for what lies beneath a button";
         EXPECT_GT(s.whiteInTitle, 15) << "white title";
         EXPECT_GT(s.redInMessage, 15) << "red message line";
         if (look.detail) {

@@ -361,6 +361,22 @@ private:
         return text;
     }
 
+    // The full handle of the window a value names, as the system takes it (a
+    // short value names a window by its low word, and under Wine by the odd
+    // value beside it too); the value itself when it names none of ours.
+    unsigned Canonical(unsigned h) {
+        HWND named = (HWND)(UINT_PTR)h;
+        if (!IsWindow(named) || !SetPropA(named, "PomerelModel", (HANDLE)1)) return h;
+        unsigned found = h;
+        auto check = [&](HWND w) {
+            if (GetPropA(w, "PomerelModel")) found = (unsigned)(UINT_PTR)w;
+        };
+        for (HWND w : windows) check(w);
+        check(parent);
+        RemovePropA(named, "PomerelModel");
+        return found;
+    }
+
     // Would a new object of the plug-in be able to take this window over?
     bool CanAttach(unsigned h) { return OwnWindow(h) && !IsOurs(h) && !registered.count(h); }
 
@@ -373,7 +389,7 @@ private:
         if (n == "DllInitalize" || n == "DllUnInitalize") return {0, {}};
         if (n == "InitBkSkin") {
             if (d == 0) return {0, {"error"}};
-            unsigned h = (unsigned)num(0);
+            unsigned h = Canonical((unsigned)num(0));
             if (h == 0) return {1, {"error"}};
             size_t taken = d < 2 ? d : 2;
             if (text(1).empty() || !IsWindow((HWND)(UINT_PTR)h)) return {taken, {"error"}};
@@ -384,13 +400,13 @@ private:
             return {taken, {"sucess"}};
         }
         if (n == "SetBtnSkin") {
-            unsigned h = (unsigned)num(0);
+            unsigned h = Canonical((unsigned)num(0));
             if (CanAttach(h)) registered[h] = KindButton;
             return {d < 2 ? d : 2, {}};
         }
         if (n == "Link" || n == "SetProgressSkin") {
             if (d == 0) return {0, {}};
-            unsigned h = (unsigned)num(0);
+            unsigned h = Canonical((unsigned)num(0));
             if (h == 0 || !IsWindow((HWND)(UINT_PTR)h)) return {1, {}};
             size_t want = n == "Link" ? 2 : 3;
             if (CanAttach(h)) {
@@ -400,7 +416,7 @@ private:
             return {d < want ? d : want, {}};
         }
         if (n == "InitProgress") {
-            unsigned h = (unsigned)num(0);
+            unsigned h = Canonical((unsigned)num(0));
             if (d && CanAttach(h)) registered[h] = KindProgress;
             return {d < 1 ? d : 1, {}};
         }

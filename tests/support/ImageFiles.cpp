@@ -1,4 +1,5 @@
 #include "support/ImageFiles.h"
+#include <vector>
 #include <gdiplus.h>
 #include "support/TempDir.h"
 #include <string.h>
@@ -126,5 +127,19 @@ bool WriteGradientPng(const std::string& path, int width, int height, COLORREF f
         GdipCreateLineBrush(&a, &z, Argb(from, alpha), Argb(to, alpha), Gdiplus::WrapModeTileFlipXY, &brush);
         GdipFillRectangleI(g, brush, 0, 0, width, height);
         GdipDeleteBrush(brush);
+    });
+}
+
+bool WriteArgbPng(const std::string& path, int width, int height, const std::function<DWORD(int x, int y)>& pixel) {
+    return SaveImage(path, width, height, false, [&](Gdiplus::GpGraphics* g) {
+        Gdiplus::GpBitmap* bitmap = nullptr;
+        std::vector<DWORD> pixels((size_t)width * height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) pixels[(size_t)y * width + x] = pixel(x, y);
+        GdipCreateBitmapFromScan0(width, height, width * 4, PixelFormat32bppARGB, (BYTE*)pixels.data(), &bitmap);
+        if (!bitmap) return;
+        GdipSetCompositingMode(g, Gdiplus::CompositingModeSourceCopy);
+        GdipDrawImageI(g, bitmap, 0, 0);
+        GdipDisposeImage(bitmap);
     });
 }

@@ -27,6 +27,8 @@ bool WriteDetailedJpeg(const std::string& path, int width, int height);
 // A PNG sprite of five frames, each an anti-aliased rounded rectangle in a
 // colour of its own on a transparent ground, so that its edges have alpha.
 bool WriteSpritePng(const std::string& path, int width, int frameHeight);
+// A 32-bit PNG whose every pixel `pixel` gives (ARGB, not premultiplied).
+bool WriteArgbPng(const std::string& path, int width, int height, const std::function<DWORD(int x, int y)>& pixel);
 // A PNG of a horizontal gradient between two colours, half transparent where
 // `alpha` is below 255.
 bool WriteGradientPng(const std::string& path, int width, int height, COLORREF from, COLORREF to, int alpha = 255);
