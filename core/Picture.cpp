@@ -2,6 +2,7 @@
 #include <string.h>
 #include "core/ImageFile.h"
 #include "core/BuiltInArt.h"
+#include "core/ScreenDpi.h"
 #include "core/WindowDpi.h"
 
 using namespace Gdiplus::DllExports;
@@ -81,7 +82,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     }
     key.width = width;
     key.height = height;
-    key.dpi = SystemDpi();
+    key.dpi = ScreenDpi();
     key.scale = scale;
     const PictureKey& old = kept.key;
     if (kept.held && old.source == key.source && SameStamp(old.stamp, key.stamp) && old.width == width &&

@@ -1,4 +1,5 @@
 #include "core/WindowDpi.h"
+#include "core/ScreenDpi.h"
 
 namespace {
 
@@ -25,17 +26,5 @@ int WindowDpi(HWND window) {
         UINT dpi = fn(window);
         if (dpi) return (int)dpi;
     }
-    return SystemDpi();
-}
-
-int SystemDpi() {
-    // Threads that race here read the same value.
-    static volatile LONG known = 0;
-    if (known) return known;
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSX) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
-    if (dpi <= 0) return 96;
-    known = dpi;
-    return dpi;
+    return ScreenDpi();
 }
