@@ -1,7 +1,8 @@
 # Test executables by folder:
 #   tests/unit    white-box, linked with the plug-in's code
 #   tests/dll     black-box, load the built Pomerel.dll as the installer does
-#   tests/screen  real windows, mouse and keys on the shared display: one at a time
+#   tests/screen  real windows, mouse and keys on the shared display: one at a time,
+#                 the pointer parked away from their windows (PointerParked.cpp)
 #   tests/e2e     shell scripts that build and run real installers: one at a time
 # A file named *_cp936_test.cpp runs with Wine's ANSI code page 936.
 set(gtest_disable_pthreads ON CACHE BOOL "" FORCE)
@@ -86,6 +87,9 @@ function(pomerel_test_folder folder link_core lock)
     get_filename_component(name ${src} NAME_WE)
     set(target ${folder}_${name})
     add_executable(${target} ${src})
+    if(folder STREQUAL "screen")
+      target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/tests/screen/PointerParked.cpp)
+    endif()
     target_link_libraries(${target} PRIVATE pomerel_test_support GTest::gtest_main)
     if(link_core)
       target_link_libraries(${target} PRIVATE pomerel_core)

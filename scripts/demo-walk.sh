@@ -37,6 +37,7 @@ wait_for() {  # wait_for main|dialog|nodialog SECONDS
             main) id=$(main_window); [ -n "$id" ] && return 0 ;;
             dialog) id=$(dialog_window); [ -n "$id" ] && return 0 ;;
             nodialog) id=$(dialog_window); [ -z "$id" ] && return 0 ;;
+            gone:*) xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | grep -qx "${1#gone:}" || return 0 ;;
         esac
         sleep 0.1
     done
@@ -61,7 +62,13 @@ snap() {
 }
 
 key() {  # key KEY WINDOW: to the window, which the user has in front
+    local i
     xdotool windowactivate --sync "$2" 2>/dev/null || xdotool windowfocus "$2" 2>/dev/null
+    # A key goes where the focus is: to the window once it has it.
+    for ((i = 0; i < 20; i++)); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$2" ] && break
+        sleep 0.1
+    done
     xdotool key "$1"
 }
 
@@ -75,12 +82,20 @@ click() {
     xdotool mousemove "$x" "$y" sleep 0.3 click 1
 }
 
-# dialog NAME [KEY]: a message dialog comes up; shot, answered with KEY (Return).
+# dialog NAME [KEY]: a message dialog comes up; shot, answered with KEY
+# (Return), again while that dialog stays: on a loaded machine a key sent as
+# the focus moves to a window can be lost (the dialog had the focus on its
+# button, and stayed).
 dialog() {
     wait_for dialog 15 || fail "no $1 dialog"
     snap "$1"
-    key "${2:-Return}" "$(dialog_window)"
-    wait_for nodialog 10 || fail "the $1 dialog did not close"
+    local id try
+    id=$(dialog_window)
+    for try in 1 2 3; do
+        key "${2:-Return}" "$id"
+        wait_for "gone:$id" 5 && return 0
+    done
+    fail "the $1 dialog did not close"
 }
 
 next() { key Return "$(main_window)"; }
