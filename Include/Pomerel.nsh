@@ -8,6 +8,8 @@
 ;   ${Pomerel_DllInitalize}
 ;   ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\bg.jpg"      ; $0 = sucess | error
 ;   ${Pomerel_SetBtnSkin} $1 "$PLUGINSDIR\btn.png"
+;   ${Pomerel_SetBtnSkin} $1 "$PLUGINSDIR\btn.border1.png"          ; frame corners of 1 px (default 3)
+;   ; Extract btn@1.5x.png and btn@2x.png beside btn.png: drawn at 150 % and 200 %.
 ;   ${Pomerel_Link} $2 $3                                            ; $3 from GetFunctionAddress
 ;   ${Pomerel_SetTransparent} $0 $5 "FFFFFF"                           ; $0 = sucess | error
 ;   ${Pomerel_SetCheckSkin} $0 $6 "$PLUGINSDIR\check.png" "FFFFFF"     ; $0 = sucess | error

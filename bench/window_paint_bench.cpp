@@ -25,6 +25,7 @@
 #include "controls/SkinLink.h"
 #include "controls/SkinProgress.h"
 #include "core/Picture.h"
+#include "bench/WindowSteps.h"
 #include "support/GdiplusSession.h"
 #include "support/HeapUsage.h"
 #include "support/ImageFiles.h"
@@ -40,18 +41,6 @@ double Now() {
     QueryPerformanceFrequency(&f);
     QueryPerformanceCounter(&t);
     return t.QuadPart * 1000.0 / f.QuadPart;
-}
-
-// Lets Wine hand the painted pixels to the X server, and drains the queue.
-void Settle() {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 0, QS_ALLINPUT);
-    MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
-}
-
-void Repaint(HWND window) {
-    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
-    Settle();
 }
 
 // The same step with every paint decoding its image anew.

@@ -129,6 +129,7 @@ pomerel_test_folder(unit TRUE FALSE)
 # whose freed memory faults at once (plugin/Memory.cpp), as in those builds.
 set(POMEREL_UNIT_ALL_BUILDS
   kept_paint_test
+  scaled_art_test
 )
 add_library(pomerel_core_unicode STATIC $<TARGET_OBJECTS:pomerel_objs_unicode>)
 target_include_directories(pomerel_core_unicode PUBLIC ${CMAKE_SOURCE_DIR})
@@ -157,6 +158,21 @@ foreach(name ${POMEREL_UNIT_ALL_BUILDS})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 TEST_SUFFIX .${flavour}
       WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests PROPERTIES TIMEOUT 120)
+  endforeach()
+endforeach()
+
+# White-box tests that also run in prefixes at 125 %, 150 % and 200 %, on the
+# 8-bit and the Unicode objects.
+set(POMEREL_UNIT_DPI_TESTS
+  scaled_art_test
+)
+foreach(name ${POMEREL_UNIT_DPI_TESTS})
+  foreach(dpi 120 144 192)
+    foreach(target unit_${name} unit_${name}_unicode)
+      add_test(NAME ${target}.dpi${dpi} COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/run-at-dpi.sh ${CMAKE_BINARY_DIR}
+        ${dpi} $<TARGET_FILE:${target}>)
+      set_tests_properties(${target}.dpi${dpi} PROPERTIES TIMEOUT 180 WORKING_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    endforeach()
   endforeach()
 endforeach()
 pomerel_test_folder(dll FALSE FALSE)

@@ -3,7 +3,7 @@
 #include "controls/ParentBeneath.h"
 #include "controls/SkinProgress.h"
 #include "controls/WindowText.h"
-#include "core/Picture.h"
+#include "core/ImageDrawing.h"
 
 using namespace Gdiplus::DllExports;
 using Gdiplus::GpGraphics;
@@ -126,11 +126,11 @@ namespace {
 class TrackPicture : public PictureDraw {
 public:
     TrackPicture(int w_, int h_) : w(w_), h(h_) {}
-    void Draw(HDC dc, Gdiplus::GpImage* image, UINT iw, UINT ih) const override {
+    void Draw(HDC dc, Gdiplus::GpImage* image, UINT iw, UINT ih, const ArtScale& scale) const override {
         GpGraphics* graphics = CreateGraphics(dc);
         if (!graphics) return;
-        GdipDrawImageRectRect(graphics, image, 0.0f, 0.0f, (float)w, (float)h, 0.0f, 0.0f, (float)iw, (float)ih,
-                              Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+        DrawArt(graphics, image, Gdiplus::RectF(0.0f, 0.0f, (float)w, (float)h),
+                Gdiplus::RectF(0.0f, 0.0f, (float)iw, (float)ih), scale);
         GdipDeleteGraphics(graphics);
     }
 
@@ -148,7 +148,7 @@ public:
         FillImageWidths(bar, w, iw, &look[0], &source);
         look[1] = (int)source;
     }
-    void Draw(HDC dc, Gdiplus::GpImage* image, UINT iw, UINT ih) const override {
+    void Draw(HDC dc, Gdiplus::GpImage* image, UINT iw, UINT ih, const ArtScale& scale) const override {
         int destination;
         UINT source;
         FillImageWidths(bar, w, iw, &destination, &source);
@@ -157,8 +157,8 @@ public:
         GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQuality);
         GdipSetSmoothingMode(graphics, Gdiplus::SmoothingModeHighQuality);
         if (destination > 0 && source > 0)
-            GdipDrawImageRectRect(graphics, image, 1.0f, 1.0f, (float)destination, (float)(h - 2), 0.0f, 0.0f,
-                                  (float)source, (float)ih, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+            DrawArt(graphics, image, Gdiplus::RectF(1.0f, 1.0f, (float)destination, (float)(h - 2)),
+                    Gdiplus::RectF(0.0f, 0.0f, (float)source, (float)ih), scale);
         GdipDeleteGraphics(graphics);
     }
 
@@ -173,7 +173,7 @@ void DrawFillImage(const SkinProgress& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);
     FillPicture draw(bar, w, h);
-    Picture(bar.fillPicture, PictureSource{bar.fillFile.c_str(), 0}, w, h, draw).Paint(dc);
+    Picture(bar.fillPicture, PictureSource{bar.fillFile.c_str(), 0, bar.hwnd}, w, h, draw).Paint(dc);
 }
 
 void DrawPercentText(const SkinProgress& bar, HDC dc) {
@@ -197,7 +197,7 @@ void PaintImageLook(const SkinProgress& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);
     TrackPicture draw(w, h);
-    Picture track(bar.backgroundPicture, PictureSource{bar.backgroundFile.c_str(), 0}, w, h, draw);
+    Picture track(bar.backgroundPicture, PictureSource{bar.backgroundFile.c_str(), 0, bar.hwnd}, w, h, draw);
     // A track with alpha goes over what lies beneath the bar, not over its
     // last paint.
     BeneathBuffer buffer(&bar, dc, bar.beneath, track.Ready() && !track.Opaque());

@@ -12,7 +12,9 @@ using namespace Gdiplus::DllExports;
 const char* const SkinButton::TypeName = "Button";
 
 SkinButton::SkinButton(int autoDelete_)
-    : StateSkin(autoDelete_), resourceId(0), useResourceImage(1), extra(nullptr), clickFunction(0), watching(0), enterWatch(0), noticed(false) {
+    : StateSkin(autoDelete_), resourceId(0), useResourceImage(1),
+      border{DefaultBorder, DefaultBorder, DefaultBorder, DefaultBorder},
+      extra(nullptr), clickFunction(0), watching(0), enterWatch(0), noticed(false) {
     typeName = TypeName;
 }
 
@@ -25,6 +27,7 @@ int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
     if (!IsWindow(window)) return 0;
     // Without its file a skinned button would paint nothing but its caption.
     if (!imagePath.Set(path)) return 0;
+    border = BorderFromName(path);
     hwnd = window;
     useResourceImage = 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
@@ -33,6 +36,7 @@ int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
 
 bool SkinButton::SetImage(const PluginChar* path) {
     if (!imagePath.Set(path)) return false;
+    border = BorderFromName(path);
     useResourceImage = 0;
     if (GetWindowLongA(hwnd, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     InvalidateRect(hwnd, nullptr, FALSE);
@@ -114,37 +118,31 @@ void SkinButton::EndEnterWatch() {
 
 namespace {
 
-// One frame of a five-frame sprite, over a target of the button's size.
+// One frame of a five-frame sprite, over a target of the button's size:
+// copied as it is when it fits, else in nine parts that keep its border.
 class SpriteFrame : public PictureDraw {
 public:
-    SpriteFrame(int frame_, int width_, int height_) : frame(frame_), width(width_), height(height_) {}
+    SpriteFrame(int frame_, int width_, int height_, const FrameBorder& border_)
+        : frame(frame_), width(width_), height(height_), border(border_) {}
     void Look(UINT, UINT, int look[2]) const override {
         look[0] = frame;
         look[1] = 0;
     }
-    void Draw(HDC dc, Gdiplus::GpImage* sprite, UINT imageWidth, UINT imageHeight) const override {
+    void Draw(HDC dc, Gdiplus::GpImage* sprite, UINT imageWidth, UINT imageHeight,
+              const ArtScale& scale) const override {
         UINT frameHeight = imageHeight / 5;
         // A zero-sized source would make GDI+ draw nothing anyway.
         if (!frameHeight || !imageWidth) return;
         Gdiplus::GpGraphics* graphics = nullptr;
         if (GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
-        // A frame of the button's size is copied as it is. Any other size is
-        // stretched over the whole button: nearest neighbour samples only the
-        // frame itself (no blend with the next frame, no half-transparent
-        // edge), and the target starts a fraction of a pixel early because
-        // GDI+ (Wine's, measured) leaves a first row transparent when its
-        // inverse scale lands just above the frame.
-        float early = imageWidth == (UINT)width && frameHeight == (UINT)height ? 0 : 1 / 64.f;
-        GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
-        GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
-        GdipDrawImageRectRect(graphics, sprite, -early, -early, width + early, height + early, 0,
-                              (float)(frame * frameHeight), (float)imageWidth, (float)frameHeight,
-                              Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+        RECT source = {0, (LONG)(frame * frameHeight), (LONG)imageWidth, (LONG)((frame + 1) * frameHeight)};
+        DrawNineParts(graphics, sprite, source, width, height, border, scale);
         GdipDeleteGraphics(graphics);
     }
 
 private:
     int frame, width, height;
+    FrameBorder border;
 };
 
 }  // namespace
@@ -154,8 +152,8 @@ void SkinButton::Paint(HDC dc) {
     RECT client = {0, 0, 0, 0};
     GetClientRect(hwnd, &client);
     int frame = ButtonFrame(state);
-    SpriteFrame draw(frame, client.right, client.bottom);
-    PictureSource source = {useResourceImage ? nullptr : imagePath.c_str(), resourceId};
+    SpriteFrame draw(frame, client.right, client.bottom, border);
+    PictureSource source = {useResourceImage ? nullptr : imagePath.c_str(), resourceId, hwnd};
     Picture picture(frames[frame], source, client.right, client.bottom, draw);
     // A frame with alpha goes over what lies beneath the button, not over
     // its own last paint or the stock face a forwarded message drew; an

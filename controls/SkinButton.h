@@ -4,6 +4,7 @@
 #include "controls/ParentBeneath.h"
 #include "controls/StateSkin.h"
 #include "core/OwnedText.h"
+#include "core/NineParts.h"
 #include "core/Picture.h"
 #include "plugin/PluginApi.h"
 
@@ -45,6 +46,8 @@ public:
     // Resource mode's sprite; the image store keeps it decoded for the run.
     int resourceId;
     int useResourceImage;
+    // Of the sprite's frames, from the file's name.
+    FrameBorder border;
     ExtraParameters* extra;  // the host's, not owned
     int clickFunction;
     // The frames at the button's size, each made when it is first shown.

@@ -2,12 +2,30 @@
 
 using namespace Gdiplus::DllExports;
 
-void StretchedPicture::Draw(HDC dc, Gdiplus::GpImage* image, UINT, UINT) const {
-    Gdiplus::GpGraphics* graphics = nullptr;
-    if (GdipCreateFromHDC(dc, &graphics) == Gdiplus::Ok) {
-        GdipDrawImageRectI(graphics, image, 0, 0, width, height);
-        GdipDeleteGraphics(graphics);
+void DrawArt(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const Gdiplus::RectF& target,
+             const Gdiplus::RectF& source, const ArtScale& scale) {
+    Gdiplus::GpImageAttributes* attributes = nullptr;
+    if (scale.percent != 100) {
+        GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeHighQualityBicubic);
+        GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHighQuality);
+        if (GdipCreateImageAttributes(&attributes) == Gdiplus::Ok)
+            GdipSetImageAttributesWrapMode(attributes, Gdiplus::WrapModeTileFlipXY, 0, FALSE);
     }
+    GdipDrawImageRectRect(graphics, image, target.X, target.Y, target.Width, target.Height, source.X, source.Y,
+                          source.Width, source.Height, Gdiplus::UnitPixel, attributes, nullptr, nullptr);
+    if (attributes) GdipDisposeImageAttributes(attributes);
+}
+
+void StretchedPicture::Draw(HDC dc, Gdiplus::GpImage* image, UINT imageWidth, UINT imageHeight,
+                            const ArtScale& scale) const {
+    Gdiplus::GpGraphics* graphics = nullptr;
+    if (GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
+    if (scale.percent == 100)
+        GdipDrawImageRectI(graphics, image, 0, 0, width, height);
+    else
+        DrawArt(graphics, image, Gdiplus::RectF(0, 0, (float)width, (float)height),
+                Gdiplus::RectF(0, 0, (float)imageWidth, (float)imageHeight), scale);
+    GdipDeleteGraphics(graphics);
 }
 
 static StretchedPicture OverWindow(HWND window) {
@@ -17,7 +35,7 @@ static StretchedPicture OverWindow(HWND window) {
 }
 
 WindowPicture::WindowPicture(HWND window, KeptPicture& kept, const PluginChar* path)
-    : stretch(OverWindow(window)), picture(kept, PictureSource{path, 0}, stretch.width, stretch.height, stretch) {}
+    : stretch(OverWindow(window)), picture(kept, PictureSource{path, 0, window}, stretch.width, stretch.height, stretch) {}
 
 bool DrawFileOverWindow(HWND window, HDC dc, KeptPicture& kept, const PluginChar* path) {
     WindowPicture picture(window, kept, path);

@@ -2,11 +2,18 @@
 #pragma once
 #include "core/Picture.h"
 
-// The whole image stretched over width x height, at GDI+'s default quality.
+// The image's source rectangle over a target of the graphics: the named
+// file at GDI+'s default quality, an @ file (larger art) with a good filter
+// that reads the image's edge pixels again at its edges.
+void DrawArt(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const Gdiplus::RectF& target,
+             const Gdiplus::RectF& source, const ArtScale& scale);
+
+// The whole image stretched over width x height.
 class StretchedPicture : public PictureDraw {
 public:
     StretchedPicture(int width_, int height_) : width(width_), height(height_) {}
-    void Draw(HDC dc, Gdiplus::GpImage* image, UINT imageWidth, UINT imageHeight) const override;
+    void Draw(HDC dc, Gdiplus::GpImage* image, UINT imageWidth, UINT imageHeight,
+              const ArtScale& scale) const override;
     int width, height;
 };
 

@@ -2,7 +2,7 @@
 #include "core/ImageStore.h"
 #include <string.h>
 #include "core/ImageFile.h"
-#include "core/ResourceImage.h"
+#include "core/BuiltInArt.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -10,7 +10,7 @@ struct StoredImage {
     StoredImage* newer;
     StoredImage* older;
     WCHAR* path;  // null for a resource
-    int resourceId;
+    int resourceId;  // and its scale in percent, above the low 16 bits
     FileStamp stamp;
     Gdiplus::GpImage* image;
     IStream* stream;  // the bytes it was decoded from, which GDI+ may read again
@@ -224,37 +224,35 @@ bool ImageHold::TakeFile(const WCHAR* fullPath, const FileStamp& now) {
     return true;
 }
 
-bool ImageHold::TakeResource(int id) {
+bool ImageHold::TakeResource(int id, int percent) {
     LetGo(entry);
     entry = nullptr;
+    // One entry per sprite and scale.
+    int key = id | percent << 16;
     {
         Locked locked(ImageStoreLock);
-        if (StoredImage* kept = FindSprite(id)) {
+        if (StoredImage* kept = FindSprite(key)) {
             entry = Use(kept);
             return true;
         }
     }
-    ResourceImage* loaded = nullptr;
-    if (!LoadResourceImage(id, "JPEG", &loaded)) return false;
+    Gdiplus::GpBitmap* drawn = DrawBuiltInSprite(id, percent);
+    if (!drawn) return false;
     StoredImage* fresh = new (std::nothrow) StoredImage;
     if (!fresh) {
-        delete loaded;
+        GdipDisposeImage((Gdiplus::GpImage*)drawn);
         return false;
     }
-    fresh->resourceId = id;
-    fresh->image = loaded->image;
-    fresh->stream = loaded->stream;
-    loaded->image = nullptr;
-    loaded->stream = nullptr;
-    delete loaded;
-    if (fresh->image) ImageSize(fresh->image, &fresh->width, &fresh->height);
+    fresh->resourceId = key;
+    fresh->image = (Gdiplus::GpImage*)drawn;
+    ImageSize(fresh->image, &fresh->width, &fresh->height);
     fresh->bytes = Cost(fresh->width, fresh->height, fresh->stamp);
     StoredImage* chain;
     {
         Locked locked(ImageStoreLock);
-        StoredImage* kept = FindSprite(id);
+        StoredImage* kept = FindSprite(key);
         if (kept) {
-            // Decoded by another thread meanwhile: that one stays.
+            // Drawn by another thread meanwhile: that one stays.
             entry = Use(kept);
             chain = fresh;
             fresh->older = nullptr;

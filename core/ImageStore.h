@@ -35,9 +35,9 @@ public:
     // its stamp matches, else decoded again. False when it cannot be read or
     // decoded. `fullPath` is the store's key.
     bool TakeFile(const WCHAR* fullPath, const FileStamp& now);
-    // A "JPEG" resource of the plug-in, decoded at its first use in a run.
-    // False when the resource is not there; its image may still be null.
-    bool TakeResource(int id);
+    // One of the plug-in's own sprites (core/BuiltInArt.h) at `percent`,
+    // drawn at its first use in a run. False for no such sprite.
+    bool TakeResource(int id, int percent = 100);
 
     Gdiplus::GpImage* Image() const;
     // What was decoded: its stamp (zero for a resource) and size.

@@ -1,7 +1,9 @@
 #include "core/Picture.h"
 #include <string.h>
 #include "core/ImageFile.h"
-#include "core/ResourceImage.h"
+#include "core/BuiltInArt.h"
+#include "core/ScreenDpi.h"
+#include "core/WindowDpi.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -21,20 +23,6 @@ UINT PathHash(const WCHAR* path) {
     return hash;
 }
 
-// Read at the first paint only: the system DPI a process sees stays the same
-// for its whole life, and a paint that is a blit should not take a screen DC
-// first. Threads that race here read the same value.
-int ScreenDpi() {
-    static volatile LONG known = 0;
-    if (known) return known;
-    HDC screen = GetDC(nullptr);
-    int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 0;
-    if (screen) ReleaseDC(nullptr, screen);
-    if (dpi <= 0) return 96;
-    known = dpi;
-    return dpi;
-}
-
 // The file's full path, the store's key: a relative path names the file it
 // names now. False for a path that does not fit.
 bool FullPath(const PluginChar* path, WCHAR full[1024]) {
@@ -47,42 +35,59 @@ bool FullPath(const PluginChar* path, WCHAR full[1024]) {
 }  // namespace
 
 Picture::Picture(KeptPicture& kept_, const PictureSource& source, int width, int height, const PictureDraw& draw_)
-    : kept(kept_), draw(draw_), ready(false), direct(false), fresh(nullptr), freshResource(nullptr) {
+    : kept(kept_), draw(draw_), ready(false), direct(false), fresh(nullptr) {
+    scale.percent = 100;
+    scale.dpi = WindowDpi(source.window);
     if (!g_uncachedPaint) {
         Keep(source, width, height);
         return;
     }
-    if (source.path) fresh = LoadFileImage(source.path);
-    else if (LoadResourceImage(source.resourceId, "JPEG", &freshResource)) fresh = freshResource->image;
+    WCHAR full[1024];
+    ArtChoice art;
+    if (source.path) {
+        if (FullPath(source.path, full) && ChooseArt(full, scale.dpi, &art) &&
+            GdipLoadImageFromFile(art.path, &fresh) == Gdiplus::Ok)
+            scale.percent = art.percent;
+        else
+            fresh = nullptr;
+    } else {
+        scale.percent = SpritePercent(scale.dpi);
+        fresh = (Gdiplus::GpImage*)DrawBuiltInSprite(source.resourceId, scale.percent);
+    }
     ready = fresh != nullptr;
 }
 
 Picture::~Picture() {
-    if (freshResource) delete freshResource;
-    else if (fresh) GdipDisposeImage(fresh);
+    if (fresh) GdipDisposeImage(fresh);
 }
 
 void Picture::Keep(const PictureSource& source, int width, int height) {
     PictureKey key;
     memset(&key, 0, sizeof(key));
     WCHAR full[1024];
+    ArtChoice art;
     if (source.path) {
         // Missing now: the picture goes, and the control shows its missing-image look.
-        if (!FullPath(source.path, full) || !StampFile(full, &key.stamp)) {
+        if (!FullPath(source.path, full) || !ChooseArtAgain(full, PathHash(full), scale.dpi, &kept.art, &art)) {
             kept.surface.Drop();
             kept.held = false;
             return;
         }
-        key.source = PathHash(full);
+        key.stamp = art.stamp;
+        key.source = PathHash(art.path);
+        scale.percent = art.percent;
     } else {
-        key.source = (UINT)source.resourceId;
+        scale.percent = SpritePercent(scale.dpi);
+        key.source = (UINT)(source.resourceId | scale.percent << 16);
     }
     key.width = width;
     key.height = height;
     key.dpi = ScreenDpi();
+    key.scale = scale;
     const PictureKey& old = kept.key;
     if (kept.held && old.source == key.source && SameStamp(old.stamp, key.stamp) && old.width == width &&
-        old.height == height && old.dpi == key.dpi) {
+        old.height == height && old.dpi == key.dpi && old.scale.percent == scale.percent &&
+        old.scale.dpi == scale.dpi) {
         draw.Look(old.imageWidth, old.imageHeight, key.look);
         if (memcmp(key.look, old.look, sizeof(key.look)) == 0) {
             ready = true;
@@ -90,7 +95,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         }
     }
     kept.held = false;
-    bool taken = source.path ? hold.TakeFile(full, key.stamp) : hold.TakeResource(source.resourceId);
+    bool taken = source.path ? hold.TakeFile(art.path, key.stamp) : hold.TakeResource(source.resourceId, scale.percent);
     if (!taken || !hold.Image()) {
         kept.surface.Drop();
         return;
@@ -114,7 +119,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     }
     {
         Locked locked(hold.DrawingLock());
-        draw.Draw(dc, hold.Image(), key.imageWidth, key.imageHeight);
+        draw.Draw(dc, hold.Image(), key.imageWidth, key.imageHeight, scale);
     }
     kept.surface.End();
     kept.key = key;
@@ -126,10 +131,10 @@ void Picture::Paint(HDC dc) const {
     if (fresh) {
         UINT w, h;
         ImageSize(fresh, &w, &h);
-        draw.Draw(dc, fresh, w, h);
+        draw.Draw(dc, fresh, w, h, scale);
     } else if (direct) {
         Locked locked(hold.DrawingLock());
-        draw.Draw(dc, hold.Image(), hold.Width(), hold.Height());
+        draw.Draw(dc, hold.Image(), hold.Width(), hold.Height(), scale);
     } else {
         kept.surface.Blit(dc);
     }

@@ -5,8 +5,15 @@
 #include <windows.h>
 #include <gdiplus.h>
 #include "core/ImageStore.h"
+#include "core/ScaledArt.h"
 #include "core/Surface.h"
 #include "plugin/Stack.h"
+
+// What the chosen image was made for and where it is shown.
+struct ArtScale {
+    int percent;  // 100 for the named file, 150 or 200 for its @ files; a sprite's own
+    int dpi;      // the window's
+};
 
 // How a control draws one picture from its image. The same calls make the
 // kept surface and, in the uncached paint, draw straight on the paint.
@@ -16,14 +23,16 @@ public:
     // frame, a width), for an image of this size.
     virtual void Look(UINT imageWidth, UINT imageHeight, int look[2]) const;
     // From (0, 0) of a target of the picture's size.
-    virtual void Draw(HDC dc, Gdiplus::GpImage* image, UINT imageWidth, UINT imageHeight) const = 0;
+    virtual void Draw(HDC dc, Gdiplus::GpImage* image, UINT imageWidth, UINT imageHeight,
+                      const ArtScale& scale) const = 0;
 };
 
-// A file named by the script, or a "JPEG" resource of the plug-in when
-// `path` is null.
+// A file named by the script (or, by the window's scale, one of its @ files),
+// or one of the plug-in's own sprites (core/BuiltInArt.h) when `path` is null.
 struct PictureSource {
     const PluginChar* path;
     int resourceId;
+    HWND window;  // whose DPI chooses the art
 };
 
 // What a surface was drawn for.
@@ -31,6 +40,7 @@ struct PictureKey {
     UINT source;  // of the full path, or the resource id
     FileStamp stamp;
     int width, height, dpi;
+    ArtScale scale;
     int look[2];
     UINT imageWidth, imageHeight;
 };
@@ -41,6 +51,7 @@ struct KeptPicture {
     Surface surface;
     PictureKey key;
     bool held;
+    ArtMemo art;  // which of the named file and its @ files was drawn
 };
 
 // When set, every paint decodes its image anew and draws it straight on the
@@ -73,6 +84,6 @@ private:
     bool direct;                  // drawn from `hold` at the paint
     ImageHold hold;               // when drawn straight from the store's image
     Gdiplus::GpImage* fresh;      // the uncached paint's own decode
-    struct ResourceImage* freshResource;
+    ArtScale scale;
     void Keep(const PictureSource& source, int width, int height);
 };

@@ -1,14 +1,42 @@
 #include "dialogs/DialogIcon.h"
 #include <new>
-#include "controls/KeyedBitmap.h"
+#include <gdiplus.h>
+#include "core/BuiltInArt.h"
+#include "core/ControlRegistry.h"
 #include "core/SkinWindow.h"
 #include "dialogs/MessageDialog.h"
 
+using namespace Gdiplus::DllExports;
+
 namespace {
+
+const char* const IconTypeName = "Icon";
 
 class DialogIcon : public SkinWindow {
 public:
-    DialogIcon() : SkinWindow(1) { typeName = "Icon"; }
+    DialogIcon() : SkinWindow(1), drawn(nullptr), drawnWidth(0), drawnHeight(0) { typeName = IconTypeName; }
+    ~DialogIcon() override {
+        if (drawn) GdipDisposeImage((Gdiplus::GpImage*)drawn);
+    }
+    // The shape over `target` of the dialog's paint, drawn again only for
+    // another size.
+    void Paint(HDC dc, DialogIconShape shape, const RECT& target) {
+        int width = target.right - target.left, height = target.bottom - target.top;
+        if (!drawn || drawnWidth != width || drawnHeight != height) {
+            if (drawn) GdipDisposeImage((Gdiplus::GpImage*)drawn);
+            drawn = DrawIconShape(shape, width, height);
+            drawnWidth = width;
+            drawnHeight = height;
+        }
+        Gdiplus::GpGraphics* graphics = nullptr;
+        if (!drawn || GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
+        // Every pixel where it is.
+        GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
+        GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
+        GdipDrawImageRectRectI(graphics, (Gdiplus::GpImage*)drawn, target.left, target.top, width, height, 0, 0,
+                               width, height, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
+        GdipDeleteGraphics(graphics);
+    }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {
         case WM_PAINT: {
@@ -33,6 +61,8 @@ public:
     }
 
 private:
+    Gdiplus::GpBitmap* drawn;
+    int drawnWidth, drawnHeight;
     // A moved, shown or changed icon: its dialog draws it anew where it is.
     static void RedrawBeneath(HWND window) {
         HWND dialog = GetParent(window);
@@ -59,6 +89,9 @@ void DrawDialogIcons(HWND dialog, HDC dc) {
         RECT r;
         if (!icon || !IsWindowVisible(icon) || !GetWindowRect(icon, &r)) continue;
         MapWindowPoints(nullptr, dialog, (POINT*)&r, 2);
-        DrawKeyedBitmap(dc, (HBITMAP)SendMessageA(icon, STM_GETIMAGE, IMAGE_BITMAP, 0), r);
+        // Only a static the dialog took over is drawn over.
+        SkinWindow* skin = FindSkinWindow(icon);
+        if (skin && skin->typeName == IconTypeName)
+            static_cast<DialogIcon*>(skin)->Paint(dc, id == IdWarningIcon ? WarningShape : ErrorShape, r);
     }
 }

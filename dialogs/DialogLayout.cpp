@@ -25,20 +25,16 @@ static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
 }
 
 // The button deletes itself with its window once it has taken it over.
-static void SkinFromResource(HWND control, int resourceId) {
+// The buttons keep their frame's border; the close and minimise boxes are
+// a mark over the whole box, scaled as a whole.
+static void SkinFromResource(HWND control, int resourceId, bool whole = false) {
     SkinButton* button = new (std::nothrow) SkinButton(1);
-    if (button && !button->SetSkinFromResource(control, resourceId)) delete button;
+    if (!button) return;
+    if (whole) button->border = FrameBorder{0, 0, 0, 0};
+    if (!button->SetSkinFromResource(control, resourceId)) delete button;
 }
 
 static void SetFont(HWND control, HFONT font) { SendMessageA(control, WM_SETFONT, (WPARAM)font, FALSE); }
-
-// Above 96 DPI an icon is stretched over its grown rectangle; at 96 it is
-// drawn at its own size, as the bitmap fits.
-static void StretchIcon(HWND icon) {
-    if (DialogScale(DialogWidth) == DialogWidth) return;
-    LONG style = GetWindowLongA(icon, GWL_STYLE);
-    SetWindowLongA(icon, GWL_STYLE, (style & ~SS_CENTERIMAGE) | SS_REALSIZECONTROL);
-}
 
 // As in a system message box: the left button is the default and has the
 // focus, so Enter and Space answer it; Tab goes on to the right button and
@@ -84,18 +80,16 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     SetFont(detail, dialog.detailFont);
 
     HWND warningIcon = Place(window, IdWarningIcon, 29, 69, 45, 40, TRUE);
-    StretchIcon(warningIcon);
     KeepIconForDialog(warningIcon);
     ShowWindow(warningIcon, look.warningIcon ? SW_SHOW : SW_HIDE);
     HWND errorIcon = Place(window, IdErrorIcon, 29, 69, 43, 45, TRUE);
-    StretchIcon(errorIcon);
     KeepIconForDialog(errorIcon);
     ShowWindow(errorIcon, look.warningIcon ? SW_HIDE : SW_SHOW);
 
     HWND minimise = Place(window, IdMinimise, 279, 14, 12, 10, FALSE);
-    SkinFromResource(minimise, 109);
+    SkinFromResource(minimise, 109, true);
     ShowWindow(minimise, SW_HIDE);
-    SkinFromResource(Place(window, IdClose, 307, 14, 12, 10, FALSE), 108);
+    SkinFromResource(Place(window, IdClose, 307, 14, 12, 10, FALSE), 108, true);
 
     // Captions first: the button paints the text it finds.
     HWND left = Place(window, IdLeftButton, 138, 143, 85, 30, FALSE);

@@ -5,9 +5,9 @@
 BUILD_DIR="$(cd "$1" && pwd)"
 . "$(dirname "$0")/wine-env.sh"
 printf '%-84s %14s %14s %8s\n' "benchmark" "measured" "baseline" "ratio"
-for exe in "$BUILD_DIR"/bench/*.exe; do
-    [ -e "$exe" ] || continue
-    (cd "$BUILD_DIR/bench" && wine "$exe" 2>/dev/null) | tr -d '\r' | grep -E '^(BENCH|CHECK)' |
+# One table row per BENCH line of a benchmark's output.
+table() {
+    tr -d '\r' | grep -E '^(BENCH|CHECK)' |
     while IFS=$'\t' read -r kind name measured baseline unit; do
         # A benchmark's own check that what it timed did paint.
         if [ "$kind" = CHECK ]; then
@@ -17,7 +17,14 @@ for exe in "$BUILD_DIR"/bench/*.exe; do
         ratio=$(awk -v m="$measured" -v b="$baseline" 'BEGIN { if (b > 0) printf "%.3f", m / b; else print "-" }')
         printf '%-84s %11.3f %-2s %11.3f %-2s %8s\n' "$name" "$measured" "$unit" "$baseline" "$unit" "$ratio"
     done
+}
+for exe in "$BUILD_DIR"/bench/*.exe; do
+    [ -e "$exe" ] || continue
+    (cd "$BUILD_DIR/bench" && wine "$exe" 2>/dev/null) | table
 done
+# Art by scale once more at 200 %, where the @2x files are the ones drawn.
+(cd "$BUILD_DIR/bench" && POMEREL_SCREEN=1920x1080 "$(dirname "$0")/run-at-dpi.sh" "$BUILD_DIR" 192 "$BUILD_DIR/bench/scaled_art_bench.exe" \
+    2>/dev/null) | table
 echo
 for flavour in x86-ansi x86-unicode; do
     dll="$BUILD_DIR/$flavour/Pomerel.dll"

@@ -124,7 +124,7 @@ walk_example() {
     snap welcome-link
     click 483 20                     # the window's own close box: Cancel
     dialog warning-dialog Escape     # "Go on"
-    next
+    ask Return
     dialog version-dialog
     snap folder
     next

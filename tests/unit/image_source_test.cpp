@@ -1,7 +1,7 @@
-// Images from the plug-in's own resources and from files named by the script.
+// The plug-in's own sprites and images from files named by the script.
 #include <gtest/gtest.h>
 #include "core/ImageFile.h"
-#include "core/ResourceImage.h"
+#include "core/BuiltInArt.h"
 #include "plugin/Globals.h"
 #include "support/Dib.h"
 #include "support/GdiplusSession.h"
@@ -14,15 +14,6 @@ namespace {
 
 struct ImageSourceTest : ::testing::Test {
     GdiplusSession gdiplus;
-    void SetUp() override {
-        // The built DLL carries the art; read its resources as the plug-in does.
-        g_moduleInstance = LoadLibraryA(POMEREL_DLL_PATH);
-        ASSERT_NE(g_moduleInstance, nullptr);
-    }
-    void TearDown() override {
-        FreeLibrary(g_moduleInstance);
-        g_moduleInstance = nullptr;
-    }
 };
 
 void ImageSize(GpImage* image, UINT* width, UINT* height) {
@@ -31,52 +22,62 @@ void ImageSize(GpImage* image, UINT* width, UINT* height) {
     GdipGetImageHeight(image, height);
 }
 
-TEST_F(ImageSourceTest, EmbeddedSpritesLoadWithTheirSizes) {
+// The built-in sprites are drawn at the scale asked for: five frames of
+// 12 x 10 (close, minimise) or 85 x 27 (button) at 100 %, in proportion above.
+TEST_F(ImageSourceTest, BuiltInSpritesAreDrawnWithTheirSizesAtEachScale) {
     struct Case {
-        int id;
+        int id, percent;
         UINT width, height;
-    } cases[] = {{108, 12, 50}, {109, 12, 50}, {112, 85, 135}};
+    } cases[] = {{108, 100, 12, 50}, {109, 100, 12, 50}, {112, 100, 85, 135}, {108, 125, 15, 65},
+                 {108, 150, 18, 75}, {112, 150, 128, 205}, {109, 200, 24, 100}, {112, 200, 170, 270}};
     for (const Case& c : cases) {
-        ResourceImage* loaded = nullptr;
-        ASSERT_EQ(LoadResourceImage(c.id, "JPEG", &loaded), 1) << c.id;
-        ASSERT_NE(loaded, nullptr);
-        ASSERT_NE(loaded->image, nullptr) << c.id;
+        Gdiplus::GpBitmap* sprite = DrawBuiltInSprite(c.id, c.percent);
+        ASSERT_NE(sprite, nullptr) << c.id;
         UINT w, h;
-        ImageSize(loaded->image, &w, &h);
-        EXPECT_EQ(w, c.width) << c.id;
-        EXPECT_EQ(h, c.height) << c.id;
-        delete loaded;
+        ImageSize((GpImage*)sprite, &w, &h);
+        EXPECT_EQ(w, c.width) << c.id << " at " << c.percent;
+        EXPECT_EQ(h, c.height) << c.id << " at " << c.percent;
+        GdipDisposeImage((GpImage*)sprite);
     }
 }
 
-TEST_F(ImageSourceTest, ABitmapIsNoJpegAndOutIsLeftAlone) {
-    ResourceImage* sentinel = (ResourceImage*)0x1234;
-    ResourceImage* out = sentinel;
-    EXPECT_EQ(LoadResourceImage(103, "JPEG", &out), 0);
-    EXPECT_EQ(LoadResourceImage(107, "JPEG", &out), 0);
-    EXPECT_EQ(LoadResourceImage(9999, "JPEG", &out), 0);
-    EXPECT_EQ(out, sentinel);
+TEST_F(ImageSourceTest, OnlyTheThreeSpritesAreBuiltIn) {
+    for (int id : {103, 107, 110, 1112, 9999}) EXPECT_EQ(DrawBuiltInSprite(id, 100), nullptr) << id;
 }
 
-TEST_F(ImageSourceTest, AResourceImageStillDrawsLongAfterItWasLoaded) {
-    ResourceImage* loaded = nullptr;
-    ASSERT_EQ(LoadResourceImage(112, "JPEG", &loaded), 1);
-    // Churn the heap so that freed stream memory would be reused.
-    for (int i = 0; i < 200; ++i) {
-        ResourceImage* other = nullptr;
-        if (LoadResourceImage(108, "JPEG", &other)) delete other;
+// Opaque everywhere: the disabled frame of the button grey, the others
+// blue; the boxes' marks light on their blue.
+TEST_F(ImageSourceTest, BuiltInSpritesHaveTheirColours) {
+    for (int percent : {100, 150, 200}) {
+        SCOPED_TRACE(percent);
+        Gdiplus::GpBitmap* button = DrawBuiltInSprite(112, percent);
+        ASSERT_NE(button, nullptr);
+        UINT w, h;
+        ImageSize((GpImage*)button, &w, &h);
+        UINT frame = h / 5;
+        for (UINT f = 0; f < 5; ++f) {
+            Gdiplus::ARGB middle = 0, corner = 0;
+            GdipBitmapGetPixel(button, w / 2, f * frame + frame / 2, &middle);
+            GdipBitmapGetPixel(button, 0, f * frame, &corner);
+            EXPECT_EQ(middle >> 24, 0xFFu) << f;
+            EXPECT_EQ(corner, 0xFFFAFDFFu) << "the dialog's near-white outside the rounded corner, frame " << f;
+            int r = (middle >> 16) & 0xFF, g = (middle >> 8) & 0xFF, b = middle & 0xFF;
+            if (f == 3) EXPECT_TRUE(r == g && g == b) << f;
+            else EXPECT_GT(b, r + 60) << f;
+        }
+        GdipDisposeImage((GpImage*)button);
+        Gdiplus::GpBitmap* box = DrawBuiltInSprite(108, percent);
+        ASSERT_NE(box, nullptr);
+        ImageSize((GpImage*)box, &w, &h);
+        Gdiplus::ARGB centre = 0, edge = 0;
+        // The cross's middle and the box's edge in the normal frame.
+        GdipBitmapGetPixel(box, w / 2 - 1, h / 10, &centre);
+        GdipBitmapGetPixel(box, 0, 0, &edge);
+        EXPECT_EQ(edge, 0xFF2A6FC0u);
+        EXPECT_GT(centre & 0xFF, 0xE0u);
+        EXPECT_GT((centre >> 16) & 0xFF, 0xE0u);
+        GdipDisposeImage((GpImage*)box);
     }
-    Dib dib(85, 135, RGB(1, 2, 3));
-    Gdiplus::GpGraphics* graphics = nullptr;
-    ASSERT_EQ(GdipCreateFromHDC(dib.dc, &graphics), Gdiplus::Ok);
-    EXPECT_EQ(GdipDrawImagePointRectI(graphics, loaded->image, 0, 0, 0, 0, 85, 135, Gdiplus::UnitPixel),
-              Gdiplus::Ok);
-    GdipDeleteGraphics(graphics);
-    // The disabled frame of the button art is grey; the normal frame is blue.
-    COLORREF disabled = dib.Pixel(42, 3 * 27 + 13), normal = dib.Pixel(42, 13);
-    EXPECT_LT(ColorDistance(disabled, RGB(GetRValue(disabled), GetRValue(disabled), GetRValue(disabled))), 12);
-    EXPECT_GT(GetBValue(normal), GetRValue(normal) + 60);
-    delete loaded;
 }
 
 TEST_F(ImageSourceTest, FilesThatAreNoImagesGiveNoImage) {

@@ -18,21 +18,11 @@
 #include "plugin/Globals.h"
 #include "support/Dib.h"
 #include "support/PaintSetup.h"
+#include "support/PluginText.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
 
 namespace {
-
-// A test's text as the build's stack texts hold it.
-std::basic_string<PluginChar> Text(const std::string& text) {
-#ifdef POMEREL_UNICODE
-    WCHAR wide[1024] = {0};
-    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, 1024);
-    return wide;
-#else
-    return text;
-#endif
-}
 
 void Ground(Dib& dib) {
     GdiFlush();

@@ -201,7 +201,7 @@ TEST_F(ButtonPaint, TheEmbeddedButtonArtCoversItsButton) {
     g_moduleInstance = nullptr;
 }
 
-TEST_F(ButtonPaint, AResourceThatIsNoJpegTakesNothingOver) {
+TEST_F(ButtonPaint, AnIdThatIsNoBuiltInSpriteTakesNothingOver) {
     g_moduleInstance = LoadLibraryA(POMEREL_DLL_PATH);
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 10, 50, 85, 30);
     WNDPROC before = (WNDPROC)GetWindowLongA(window, GWL_WNDPROC);
