@@ -112,16 +112,27 @@ Var file       ; on the window's thread while it runs
     System::Call "user32::SetWindowPos(p ${_window}, p 0, i R0, i R1, i R2, i R3, i 0x14)"
 !macroend
 
+; An image of art/ and its art for 150 % and 200 %, into $PLUGINSDIR.
+!macro ArtFiles _name
+    File "/oname=$PLUGINSDIR\${_name}" "${__FILEDIR__}\art\${_name}"
+    !searchparse /noerrors "${_name}" "" _ArtBase "." _ArtExt
+    File "/oname=$PLUGINSDIR\${_ArtBase}@1.5x.${_ArtExt}" "${__FILEDIR__}\art\${_ArtBase}@1.5x.${_ArtExt}"
+    File "/oname=$PLUGINSDIR\${_ArtBase}@2x.${_ArtExt}" "${__FILEDIR__}\art\${_ArtBase}@2x.${_ArtExt}"
+    !undef _ArtBase _ArtExt
+!macroend
+
 Function .onInit
     InitPluginsDir
-    File "/oname=$PLUGINSDIR\window.png" "${__FILEDIR__}\art\window.png"
-    File "/oname=$PLUGINSDIR\page.png" "${__FILEDIR__}\art\page.png"
-    File "/oname=$PLUGINSDIR\button.png" "${__FILEDIR__}\art\button.png"
-    File "/oname=$PLUGINSDIR\minimise.png" "${__FILEDIR__}\art\minimise.png"
-    File "/oname=$PLUGINSDIR\close.png" "${__FILEDIR__}\art\close.png"
-    File "/oname=$PLUGINSDIR\fill.png" "${__FILEDIR__}\art\fill.png"
-    File "/oname=$PLUGINSDIR\track.png" "${__FILEDIR__}\art\track.png"
-    File "/oname=$PLUGINSDIR\dialog.jpg" "${__FILEDIR__}\art\dialog.jpg"
+    ; Each image with its @1.5x and @2x art: the plug-in draws the one made
+    ; for the screen's scale (120 DPI and up).
+    !insertmacro ArtFiles window.png
+    !insertmacro ArtFiles page.png
+    !insertmacro ArtFiles button.png
+    !insertmacro ArtFiles minimise.png
+    !insertmacro ArtFiles close.png
+    !insertmacro ArtFiles fill.png
+    !insertmacro ArtFiles track.png
+    !insertmacro ArtFiles dialog.jpg
     File "/oname=$PLUGINSDIR\check.png" "${__FILEDIR__}\art\check.png"
     File "/oname=$PLUGINSDIR\radio.png" "${__FILEDIR__}\art\radio.png"
     StrCpy $linkClicks 0

@@ -19,6 +19,26 @@ check_pages 'Edit|SysListView32' '.' 01-welcome 02-welcome-link 05-folder 08-ins
 for step in 01-welcome 05-folder 08-install 09-finish; do
     expect_eq "$dpi: example: $step: no text's ink on its last column or row" "" "$(edge_ink "$step" '^2$')"
 done
+# The art made for the scale: at 144 and 192 the page's title band is the
+# @1.5x or @2x file's, pixel for pixel but for the rounding of its 16-bit
+# gradient to the screen's 8 bits (the 96 DPI art enlarged differs in some
+# 8,800 pixels at 192).
+band_differs() {  # band_differs STEP ART: pixels of the band that are not the art's
+    local size="$(s 300)x$(s 40)"
+    convert "$E2E_OUT/walk/$1.png" -crop "$size+$wl+$wt" +repage "$E2E_OUT/band-$1.png"
+    convert "$2" -crop "$size+0+0" +repage "$E2E_OUT/band-art.png"
+    compare -metric AE -fuzz 1% "$E2E_OUT/band-$1.png" "$E2E_OUT/band-art.png" null: 2>&1
+}
+case $dpi in
+    144) art=page@1.5x.png ;;
+    192) art=page@2x.png ;;
+    *) art= ;;
+esac
+if [ -n "$art" ]; then
+    for step in 01-welcome 05-folder; do
+        expect_eq "$dpi: example: $step: the title band is $art's" 0 "$(band_differs $step "$E2E_ROOT/examples/art/$art")"
+    done
+fi
 for step in 03-warning-dialog 04-version-dialog 06-running-dialog 07-diskspace-dialog; do
     read -r dl dt dw dh < <(grep '^0=' "$E2E_OUT/walk/$step.rects" 2>/dev/null | cut -d= -f2 | tr -d '\r')
     check "$step: the dialog ($dl $dt ${dw}x$dh) inside the window ($wl $wt $wr $wb)" \
