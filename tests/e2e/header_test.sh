@@ -10,7 +10,7 @@ for answer in "Version Return" "Running Escape" "DiskSpace Escape" "Warning Retu
     read -r name key <<<"$answer"
     if window=$(wait_window "^Header $name\$" 30); then
         wait_focus "$window" 30
-        xdotool key "$key"
+        key_until_gone "^Header $name\$" "$key" || { echo "FAIL - dialog Header $name stayed"; E2E_FAILS=$((E2E_FAILS + 1)); }
     else
         echo "FAIL - dialog Header $name not shown"; E2E_FAILS=$((E2E_FAILS + 1))
     fi
