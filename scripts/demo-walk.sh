@@ -82,6 +82,18 @@ click() {
     xdotool mousemove "$x" "$y" sleep 0.3 click 1
 }
 
+# refocus WINDOW: the X focus to the root window and back to WINDOW, as a
+# user clicking elsewhere and back would. Keys to the main window right after
+# a dialog closed were seen lost three times in a row on a loaded machine
+# while the X focus stayed on it; the retries below go through this first.
+refocus() {
+    local root
+    root=$(xdotool search --maxdepth 0 --name "" 2>/dev/null | head -1)
+    [ -n "$root" ] && timeout 5 xdotool windowfocus --sync "$root" 2>/dev/null
+    timeout 5 xdotool windowfocus --sync "$1" 2>/dev/null
+    sleep 0.5
+}
+
 # dialog NAME [KEY]: a message dialog comes up; shot, answered with KEY
 # (Return), again while that dialog stays: on a loaded machine a key sent as
 # the focus moves to a window can be lost (the dialog had the focus on its
@@ -92,6 +104,7 @@ dialog() {
     local id try
     id=$(dialog_window)
     for try in 1 2 3; do
+        [ "$try" -gt 1 ] && { echo "walk: the $1 dialog stayed: ${2:-Return} again"; refocus "$id"; }
         key "${2:-Return}" "$id"
         wait_for "gone:$id" 5 && return 0
     done
@@ -105,6 +118,7 @@ next() { key Return "$(main_window)"; }
 ask() {
     local try
     for try in 1 2 3; do
+        [ "$try" -gt 1 ] && { echo "walk: no dialog yet: $1 again"; refocus "$(main_window)"; }
         key "$1" "$(main_window)"
         wait_for dialog 5 && return 0
     done
