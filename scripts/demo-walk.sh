@@ -29,14 +29,13 @@ fail() { echo "walk: $*"; kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; exit
 main_window() { xdotool search --onlyvisible --name "^$MAIN" 2>/dev/null | head -1; }
 dialog_window() { xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | head -1; }
 
-wait_for() {  # wait_for main|dialog|nodialog SECONDS
+wait_for() {  # wait_for main|dialog|gone:DIALOG_ID SECONDS
     local i id
     for ((i = 0; i < $2 * 10; i++)); do
         kill -0 "$pid" 2>/dev/null || return 1
         case "$1" in
             main) id=$(main_window); [ -n "$id" ] && return 0 ;;
             dialog) id=$(dialog_window); [ -n "$id" ] && return 0 ;;
-            nodialog) id=$(dialog_window); [ -z "$id" ] && return 0 ;;
             gone:*) xdotool search --onlyvisible --name "^$DIALOG\$" 2>/dev/null | grep -qx "${1#gone:}" || return 0 ;;
         esac
         sleep 0.1
