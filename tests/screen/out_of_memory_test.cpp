@@ -287,4 +287,39 @@ TEST_F(OutOfMemory, EveryAllocationOfEveryExportCanFail) {
     EXPECT_LT((long)heapAfter - (long)heapBefore, 16 * 1024);
 }
 
+// A dialog's two captions are replaced together or not at all: a pair half
+// replaced would ask another question than the script's.
+TEST_F(OutOfMemory, DialogCaptionsAreReplacedBothOrNeither) {
+    auto captions = [this](const char* left, const char* right, long failAt) {
+        host.ClearStack();
+        host.Args({"Version", left, right});
+        g_calls = 0;
+        g_failAt = failAt;
+        host.Call("SetDlgBtnText", nullptr, &extra);
+        g_failAt = 0;
+        return g_calls;
+    };
+    auto shown = [this]() {
+        host.ClearStack();
+        host.Args({back, "Setup", "Another version", "Remove it?"});
+        host.Call("ShowVersionDlg", nullptr, &extra);
+        host.ClearStack();
+        return answerer->texts;
+    };
+    long calls = captions("Upgrade", "Keep", 0);
+    std::string replaced = shown();
+    EXPECT_NE(replaced.find("|Upgrade|"), std::string::npos) << "nothing failing: " << replaced;
+    EXPECT_NE(replaced.find("|Keep|"), std::string::npos) << "nothing failing: " << replaced;
+    ASSERT_GT(calls, 0);
+    for (long n = 1; n <= calls; ++n) {
+        captions("", "", 0);  // the built-in pair again
+        std::string builtIn = shown();
+        captions("Upgrade", "Keep", n);
+        std::string texts = shown();
+        bool left = texts.find("|Upgrade|") != std::string::npos, right = texts.find("|Keep|") != std::string::npos;
+        EXPECT_EQ(left, right) << "allocation " << n << " (" << g_failed << "): " << texts;
+        if (!left) EXPECT_EQ(texts, builtIn) << "allocation " << n;
+    }
+}
+
 }  // namespace
