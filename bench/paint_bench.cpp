@@ -112,7 +112,7 @@ int main() {
 
     HWND screenWindow = MakeTopWindow(WS_POPUP, 0, 0, 1920, 1080);
     DialogSkin skin(0);
-    skin.imagePath.Set(back.c_str());
+    if (!skin.imagePath.Set(back.c_str())) return 1;
     Dib screen(1920, 1080);
     std::wstring backW = Wide(back);
     Compare("background paint, 1920x1080 JPEG (vs bare decode+draw)", [&] { skin.DrawBackground(screenWindow, screen.dc); },

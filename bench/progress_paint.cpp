@@ -85,8 +85,8 @@ int main() {
     SkinProgress bar(0);
     bar.hwnd = window.hwnd;
     bar.position = 50;
-    bar.backgroundFile.Set(dir.File("back.bmp").c_str());
-    bar.fillFile.Set(dir.File("fill.bmp").c_str());
+    if (!bar.backgroundFile.Set(dir.File("back.bmp").c_str())) return 1;
+    if (!bar.fillFile.Set(dir.File("fill.bmp").c_str())) return 1;
 
     Compare("progress paint, default look, 400x24 (vs bare GDI+)", 300, [&] { PaintDefaultLook(bar, dib.dc); },
             [&] { BareDefault(dib.dc, window.font); });

@@ -9,7 +9,12 @@ public:
     OwnedText(const OwnedText&) = delete;
     OwnedText& operator=(const OwnedText&) = delete;
     // False when there is no memory for the copy: the old text stays.
-    bool Set(const PluginChar* value);
+    [[nodiscard]] bool Set(const PluginChar* value);
+    void Swap(OwnedText& other) {
+        PluginChar* mine = text;
+        text = other.text;
+        other.text = mine;
+    }
     const PluginChar* c_str() const { return text ? text : PLUGIN_TEXT(""); }
 
 private:

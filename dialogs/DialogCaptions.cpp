@@ -47,10 +47,14 @@ void SetDialogCaption(HWND button, DialogKind dialog, CaptionSide side) {
 }
 
 void SetScriptCaptions(const PluginChar* name, const PluginChar* left, const PluginChar* right) {
+    // Both or neither: a pair half replaced would ask a question of its own.
+    OwnedText newLeft, newRight;
+    if (!newLeft.Set(left) || !newRight.Set(right)) return;
     Locked locked(RegistryLock);
     for (int i = 0; i < DialogCount; ++i)
         if (SameText(g_dialogs[i].name, name)) {
-            g_scriptCaptions[i][0].Set(left);
-            g_scriptCaptions[i][1].Set(right);
+            g_scriptCaptions[i][0].Swap(newLeft);
+            g_scriptCaptions[i][1].Swap(newRight);
+            return;
         }
 }

@@ -11,7 +11,7 @@ extern DialogMap DialogRegistry;
 
 // Makes the entry, or replaces the dialog of the one there; false when there
 // is no memory for a new entry.
-bool RegisterDialog(HWND window, MessageDialog* dialog);
+[[nodiscard]] bool RegisterDialog(HWND window, MessageDialog* dialog);
 MessageDialog* FindDialog(HWND window);
 // Removes the entry and answers the dialog it held (null when none).
 MessageDialog* UnregisterDialog(HWND window);

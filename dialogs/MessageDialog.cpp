@@ -53,7 +53,12 @@ static int CentreOn(int from, int to, int size) {
 
 BOOL MessageDialog::OnInitDialog(HWND window) {
     hwnd = window;
-    RegisterDialog(window, this);
+    // Unregistered, it would paint nothing and never be freed: it ends unshown,
+    // and the export answers as for a dialog that could not be shown.
+    if (!RegisterDialog(window, this)) {
+        EndDialog(window, -1);
+        return FALSE;
+    }
     // Read anew: nothing of the plug-in may have been up to hear of a change.
     RefreshHighContrast();
     // Beside an installer whose own controls grow with the DPI.

@@ -4,14 +4,15 @@
 #   Plugins/x86-ansi/Pomerel.dll, Plugins/x86-unicode/Pomerel.dll,
 #   Include/Pomerel.nsh, Examples/Pomerel/, Docs/Pomerel/README,
 #   LICENSE, CHANGELOG.md
-# The version is the DLLs' own, from resources/Version.rc.
+# The version is the one in the file VERSION, which the DLLs' version
+# resource is built from.
 #   dist.sh BUILD_DIR [OUT_DIR]     (OUT_DIR: BUILD_DIR/dist)
 set -e
 BUILD_DIR="$(cd "$1" && pwd)"
 OUT_DIR="${2:-$BUILD_DIR/dist}"
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
-version=$(sed -n 's/.*VALUE "ProductVersion", "\([0-9.]*\)".*/\1/p' "$ROOT/resources/Version.rc")
-[ -n "$version" ] || { echo "no ProductVersion in resources/Version.rc"; exit 1; }
+version=$(head -n 1 "$ROOT/VERSION")
+[[ "$version" =~ ^[0-9]+\.[0-9]+\.[0-9]+$ ]] || { echo "no version in VERSION"; exit 1; }
 name="Pomerel-$version"
 rm -rf "$OUT_DIR"; mkdir -p "$OUT_DIR"
 OUT_DIR="$(cd "$OUT_DIR" && pwd)"

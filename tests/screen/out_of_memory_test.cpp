@@ -2,7 +2,8 @@
 // it makes: the plug-in's heap blocks (its operator new) and its global blocks
 // (stack entries, resource copies), counted through its imports. Each call
 // must take what it always takes, answer as it can ("error" where the export
-// answers, nothing only when the answer itself could not be allocated),
+// answers, a dialog's answer for one that cannot be shown unless it showed
+// with all its texts, nothing only when the answer itself could not be allocated),
 // leave each window either skinned and working or untouched, write nothing
 // to the log, and free every block once the windows are gone.
 #include <gtest/gtest.h>
@@ -86,6 +87,7 @@ struct Case {
     std::vector<std::string> args;
     size_t taken;                // entries the call takes
     const char* answer;          // what it pushes when nothing fails; null: nothing
+    const char* unshown;         // a dialog's answer when it cannot be shown; null: no dialog
     HWND Windows::*target;       // the window it skins; null: none
     std::function<void(PluginHost&, Windows&)> before;  // with the allocator sound
 };
@@ -98,6 +100,8 @@ struct Outcome {
     bool skinned;
     bool showsImage;  // the page or button shows the image it was given
     std::string log;
+    bool dialogShown;
+    std::string dialogTexts;  // as the answerer saw them
 };
 
 const COLORREF kBack = RGB(40, 90, 160);
@@ -152,19 +156,19 @@ protected:
         // DllUnInitalize comes with nothing skinned: what it leaves of a
         // skinned window is not this test's matter.
         return {
-            {"DllInitalize", {}, 0, nullptr, nullptr, unInit},
-            {"DllUnInitalize", {}, 0, nullptr, nullptr, nullptr},
-            {"InitBkSkin", {kWindowArg, back}, 2, "sucess", &Windows::page, nullptr},
-            {"SetBtnSkin", {kWindowArg, sprite}, 2, nullptr, &Windows::button, nullptr},
+            {"DllInitalize", {}, 0, nullptr, nullptr, nullptr, unInit},
+            {"DllUnInitalize", {}, 0, nullptr, nullptr, nullptr, nullptr},
+            {"InitBkSkin", {kWindowArg, back}, 2, "sucess", nullptr, &Windows::page, nullptr},
+            {"SetBtnSkin", {kWindowArg, sprite}, 2, nullptr, nullptr, &Windows::button, nullptr},
             // A second file for a skinned button.
-            {"SetBtnSkin", {kWindowArg, back}, 2, nullptr, nullptr, skinButton},
-            {"Link", {kWindowArg, "7"}, 2, nullptr, &Windows::label, nullptr},
-            {"InitProgress", {kWindowArg}, 1, nullptr, &Windows::bar, nullptr},
-            {"SetProgressSkin", {kWindowArg, sprite, back}, 3, nullptr, &Windows::bar, nullptr},
-            {"ShowRuningDlg", {back, "Setup", "A program is running", "Close it"}, 4, "OK", nullptr, nullptr},
-            {"ShowVersionDlg", {back, "Setup", "Another version", "Remove it?"}, 4, "OK", nullptr, nullptr},
-            {"ShowWarningDlg", {back, "Setup", "Careful"}, 3, "OK", nullptr, nullptr},
-            {"ShowDiskSpaceDlg", {back, "Setup", "Not enough space", "C: 10 MB"}, 4, "OK", nullptr, nullptr},
+            {"SetBtnSkin", {kWindowArg, back}, 2, nullptr, nullptr, nullptr, skinButton},
+            {"Link", {kWindowArg, "7"}, 2, nullptr, nullptr, &Windows::label, nullptr},
+            {"InitProgress", {kWindowArg}, 1, nullptr, nullptr, &Windows::bar, nullptr},
+            {"SetProgressSkin", {kWindowArg, sprite, back}, 3, nullptr, nullptr, &Windows::bar, nullptr},
+            {"ShowRuningDlg", {back, "Setup", "A program is running", "Close it"}, 4, "OK", "CANCEL", nullptr, nullptr},
+            {"ShowVersionDlg", {back, "Setup", "Another version", "Remove it?"}, 4, "OK", "CANCEL", nullptr, nullptr},
+            {"ShowWarningDlg", {back, "Setup", "Careful"}, 3, "OK", "CANCEL", nullptr, nullptr},
+            {"ShowDiskSpaceDlg", {back, "Setup", "Not enough space", "C: 10 MB"}, 4, "OK", "CLOSE", nullptr, nullptr},
         };
     }
 
@@ -194,7 +198,11 @@ protected:
         g_failAt = failAt;
         g_failed.clear();
         g_failedAnswer = false;
+        int shownBefore = answerer->shown;
+        answerer->texts.clear();
         host.Call(c.name, w.parent, &extra);
+        out.dialogShown = answerer->shown != shownBefore;
+        out.dialogTexts = answerer->texts;
         g_failAt = 0;
         out.calls = g_calls;
         out.stack = host.Stack();
@@ -239,6 +247,7 @@ TEST_F(OutOfMemory, EveryAllocationOfEveryExportCanFail) {
         EXPECT_EQ(normal.stack, want) << "nothing failing";
         bool paintsImage = c.target == &Windows::page || c.target == &Windows::button;
         if (c.target) EXPECT_TRUE(normal.skinned) << "nothing failing";
+        if (c.unshown) EXPECT_TRUE(normal.dialogShown) << "nothing failing";
         if (paintsImage) EXPECT_TRUE(normal.showsImage) << "nothing failing";
         EXPECT_TRUE(g_liveBlocks.empty()) << "nothing failing: " << g_liveBlocks.size() << " blocks left";
         g_liveBlocks.clear();
@@ -254,9 +263,15 @@ TEST_F(OutOfMemory, EveryAllocationOfEveryExportCanFail) {
             std::vector<std::string> expected = rest;
             if (c.answer && !g_failedAnswer) {
                 if (!strcmp(c.answer, "sucess")) expected.insert(expected.begin(), o.skinned ? "sucess" : "error");
+                else if (c.unshown && !o.dialogShown) expected.insert(expected.begin(), c.unshown);
                 else expected.insert(expected.begin(), c.answer);
             }
             EXPECT_EQ(o.stack, expected) << where;
+            // A dialog asks the script's question whole, or not at all.
+            if (c.unshown && o.dialogShown)
+                for (size_t i = 1; i < c.taken; ++i)
+                    EXPECT_NE(o.dialogTexts.find(c.args[i] + "|"), std::string::npos)
+                        << where << ": \"" << c.args[i] << "\" not in " << o.dialogTexts;
             // Skinned means skinned whole: a background or button without
             // its image would show nothing where the stock control was.
             if (paintsImage && o.skinned) EXPECT_TRUE(o.showsImage) << where;
@@ -270,6 +285,41 @@ TEST_F(OutOfMemory, EveryAllocationOfEveryExportCanFail) {
     printf("%ld allocation points; heap in use %u -> %u bytes\n", points, (unsigned)heapBefore, (unsigned)heapAfter);
     // A block lost at every failure would show.
     EXPECT_LT((long)heapAfter - (long)heapBefore, 16 * 1024);
+}
+
+// A dialog's two captions are replaced together or not at all: a pair half
+// replaced would ask another question than the script's.
+TEST_F(OutOfMemory, DialogCaptionsAreReplacedBothOrNeither) {
+    auto captions = [this](const char* left, const char* right, long failAt) {
+        host.ClearStack();
+        host.Args({"Version", left, right});
+        g_calls = 0;
+        g_failAt = failAt;
+        host.Call("SetDlgBtnText", nullptr, &extra);
+        g_failAt = 0;
+        return g_calls;
+    };
+    auto shown = [this]() {
+        host.ClearStack();
+        host.Args({back, "Setup", "Another version", "Remove it?"});
+        host.Call("ShowVersionDlg", nullptr, &extra);
+        host.ClearStack();
+        return answerer->texts;
+    };
+    long calls = captions("Upgrade", "Keep", 0);
+    std::string replaced = shown();
+    EXPECT_NE(replaced.find("|Upgrade|"), std::string::npos) << "nothing failing: " << replaced;
+    EXPECT_NE(replaced.find("|Keep|"), std::string::npos) << "nothing failing: " << replaced;
+    ASSERT_GT(calls, 0);
+    for (long n = 1; n <= calls; ++n) {
+        captions("", "", 0);  // the built-in pair again
+        std::string builtIn = shown();
+        captions("Upgrade", "Keep", n);
+        std::string texts = shown();
+        bool left = texts.find("|Upgrade|") != std::string::npos, right = texts.find("|Keep|") != std::string::npos;
+        EXPECT_EQ(left, right) << "allocation " << n << " (" << g_failed << "): " << texts;
+        if (!left) EXPECT_EQ(texts, builtIn) << "allocation " << n;
+    }
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 namespace {
 DialogAnswerer* g_answerer = nullptr;  // one at a time
+
+std::string WindowText(HWND window) {
+    char text[1024] = {0};
+    GetWindowTextA(window, text, sizeof(text));
+    return std::string(text) + "|";
+}
 }
 
 DialogAnswerer::DialogAnswerer(int command_) : command(command_), shown(0), hook(nullptr) {
@@ -20,6 +26,10 @@ LRESULT CALLBACK DialogAnswerer::Hook(int code, WPARAM wParam, LPARAM lParam) {
         GetClassNameA((HWND)wParam, cls, sizeof(cls));
         if (!lstrcmpA(cls, "#32770")) {
             ++g_answerer->shown;
+            HWND dialog = (HWND)wParam;
+            g_answerer->texts = WindowText(dialog);
+            for (HWND child = GetWindow(dialog, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                g_answerer->texts += WindowText(child);
             PostMessageA((HWND)wParam, WM_COMMAND, g_answerer->command, 0);
         }
     }

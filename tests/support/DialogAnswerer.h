@@ -2,6 +2,7 @@
 // that a dialog export returns without a second thread.
 #pragma once
 #include <windows.h>
+#include <string>
 
 class DialogAnswerer {
 public:
@@ -12,6 +13,9 @@ public:
 
     int command;  // the command the next dialog gets
     int shown;    // dialogs answered so far
+    // The texts of the last dialog answered, as it showed: its own, then its
+    // controls' in order, each followed by '|'.
+    std::string texts;
 
 private:
     static LRESULT CALLBACK Hook(int code, WPARAM wParam, LPARAM lParam);

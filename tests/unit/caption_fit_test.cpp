@@ -151,8 +151,8 @@ struct PercentFit : ::testing::Test {
     Box PaintedInk(HWND window, int w, int h) {
         bar.hwnd = window;
         bar.minimum = 0, bar.maximum = 100, bar.position = 100;
-        bar.backgroundFile.Set("missing-background.bmp");
-        bar.fillFile.Set("missing-fill.bmp");
+        EXPECT_TRUE(bar.backgroundFile.Set("missing-background.bmp"));
+        EXPECT_TRUE(bar.fillFile.Set("missing-fill.bmp"));
         Dib dib(w, h, RGB(255, 255, 255));
         PaintImageLook(bar, dib.dc);
         return InkBox(dib, 0, 0, w, h, [](COLORREF c) { return c != RGB(255, 255, 255); });

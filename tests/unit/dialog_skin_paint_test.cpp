@@ -24,7 +24,7 @@ TEST_F(BackgroundPaint, OnAFramedWindowTheImageSpansTheOuterSizeFromTheClientCor
     ASSERT_LT(client.bottom, 200 - 10) << "the window needs a caption for this test";
     dir.Write("back.bmp", QuadrantBmp(40, 40, kQuads));
     DialogSkin skin(0);
-    skin.imagePath.Set(dir.File("back.bmp").c_str());
+    ASSERT_TRUE(skin.imagePath.Set(dir.File("back.bmp").c_str()));
     Dib dib(320, 220, kBack);
     skin.DrawBackground(window, dib.dc);
     // Quadrant edges at half the outer size (150, 100), not of the client area.
@@ -44,7 +44,7 @@ TEST_F(BackgroundPaint, OnAFramedWindowTheImageSpansTheOuterSizeFromTheClientCor
 TEST_F(BackgroundPaint, TheFileIsReadAtEveryPaintAndAMissingOneDrawsNothing) {
     HWND window = MakeTopWindow(WS_POPUP, 0, 0, 64, 48);
     DialogSkin skin(0);
-    skin.imagePath.Set(dir.File("back.bmp").c_str());
+    ASSERT_TRUE(skin.imagePath.Set(dir.File("back.bmp").c_str()));
     Dib dib(64, 48, kBack);
     skin.DrawBackground(window, dib.dc);
     EXPECT_EQ(dib.Count(kBack, 0, 0, 64, 48), 64 * 48);

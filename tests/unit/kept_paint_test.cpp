@@ -78,7 +78,7 @@ struct KeptPaint : ::testing::Test {
         windows.push_back(window);
         backgrounds.emplace_back(new DialogSkin(0));
         DialogSkin* skin = backgrounds.back().get();
-        skin->imagePath.Set(Text(file).c_str());
+        EXPECT_TRUE(skin->imagePath.Set(Text(file).c_str()));
         return {name, w + 20, h + 20, [=](HDC dc) { skin->DrawBackground(window, dc); }};
     }
     Case Dialog(const char* name, const std::string& file) {
@@ -86,7 +86,7 @@ struct KeptPaint : ::testing::Test {
         windows.push_back(window);
         dialogs.emplace_back(new MessageDialog(nullptr, 0));
         MessageDialog* dialog = dialogs.back().get();
-        dialog->backgroundFile.Set(Text(file).c_str());
+        EXPECT_TRUE(dialog->backgroundFile.Set(Text(file).c_str()));
         return {name, DialogWidth, DialogHeight, [=](HDC dc) { dialog->DrawBackground(window, dc); }};
     }
     // The button goes with its window, `parent`.
@@ -107,8 +107,8 @@ struct KeptPaint : ::testing::Test {
         SkinProgress* bar = bars.back().get();
         bar->hwnd = barWindows.back()->hwnd;
         bar->look = ImageLook;
-        bar->backgroundFile.Set(Text(track).c_str());
-        bar->fillFile.Set(Text(fill).c_str());
+        EXPECT_TRUE(bar->backgroundFile.Set(Text(track).c_str()));
+        EXPECT_TRUE(bar->fillFile.Set(Text(fill).c_str()));
         bar->minimum = 0;
         bar->maximum = 100;
         bar->position = position;

@@ -119,7 +119,7 @@ TEST_F(HiddenDialogs, SetUpSkinsNineControlsAndEverythingGoesWithTheWindow) {
 TEST_F(HiddenDialogs, TheWarningDialogGivesItsDetailLineNoLabel) {
     size_t controlsBefore = ControlRegistry.size();
     WarningDialog dialog(nullptr, 0);
-    dialog.detailText.Set("not shown");
+    ASSERT_TRUE(dialog.detailText.Set("not shown"));
     HWND window = Create(dialog);
     ASSERT_NE(window, nullptr);
     EXPECT_STREQ(TypeOf(window, 1006), "none");

@@ -85,7 +85,7 @@ TEST_F(PaintLeaks, Background) {
     // Small: under Wine the stretch costs by the window's size.
     HWND window = MakeTopWindow(WS_POPUP, 0, 0, 40, 30);
     DialogSkin skin(0);
-    skin.imagePath.Set(dir.File("back.bmp").c_str());
+    ASSERT_TRUE(skin.imagePath.Set(dir.File("back.bmp").c_str()));
     ExpectFlat([&](HDC dc) { skin.DrawBackground(window, dc); });
     DestroyWindow(window);
 }

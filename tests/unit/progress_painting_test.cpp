@@ -170,8 +170,8 @@ TEST_F(ProgressPaint, ImageLookDrawsTheTextOfThePart) {
         {100, 0, L"0%"}, {100, 50, L"50%"}, {8, 1, L"13%"}, {200, 1, L"1%"},
         {3, 2, L"67%"}, {100, 100, L"100%"}, {100, 150, L"150%"}, {100, -5, L"-5%"},
     };
-    bar.backgroundFile.Set("missing-background.bmp");
-    bar.fillFile.Set("missing-fill.bmp");
+    ASSERT_TRUE(bar.backgroundFile.Set("missing-background.bmp"));
+    ASSERT_TRUE(bar.fillFile.Set("missing-fill.bmp"));
     for (const Case& c : cases) {
         Set(0, c.maximum, c.position);
         dib.Fill(RGB(255, 255, 255));
@@ -195,8 +195,8 @@ struct ImageLook : ProgressPaint {
         ProgressPaint::SetUp();
         WriteSolidBmp(dir.File("back.bmp"), 50, 10, kRed);
         WriteSolidBmp(dir.File("fill.bmp"), 80, 10, kBlue);
-        bar.backgroundFile.Set(dir.File("back.bmp").c_str());
-        bar.fillFile.Set(dir.File("fill.bmp").c_str());
+        ASSERT_TRUE(bar.backgroundFile.Set(dir.File("back.bmp").c_str()));
+        ASSERT_TRUE(bar.fillFile.Set(dir.File("fill.bmp").c_str()));
     }
 };
 
@@ -233,7 +233,7 @@ TEST_F(ImageLook, OutOfRangePositionsDrawNoGarbage) {
 }
 
 TEST_F(ImageLook, MissingFillStillPaintsBackgroundAndText) {
-    bar.fillFile.Set(dir.File("nothing-here.bmp").c_str());
+    ASSERT_TRUE(bar.fillFile.Set(dir.File("nothing-here.bmp").c_str()));
     Set(0, 100, 50);
     PaintImageLook(bar, dib.dc);
     EXPECT_EQ(dib.Pixel(50, 4), kRed);
