@@ -23,24 +23,23 @@ int Weight(int s, int t, int from, int to) {
     return hi > lo ? hi - lo : 0;
 }
 
-// One axis of premultiplied pixels: `count` lines, each `from` pixels `step`
-// apart in `in` (lines `inLine` apart), to `to` pixels in `out` likewise.
-void ScaleAxis(const BYTE* in, int inStep, int inLine, BYTE* out, int outStep, int outLine, int count, int from,
-               int to) {
-    for (int line = 0; line < count; ++line)
-        for (int t = 0; t < to; ++t) {
-            Span span = SourceSpan(t, from, to);
-            unsigned sum[4] = {0, 0, 0, 0};
-            for (int s = span.first; s < span.first + span.count && s < from; ++s) {
-                unsigned w = (unsigned)Weight(s, t, from, to);
-                const BYTE* p = in + line * inLine + s * inStep;
-                for (int c = 0; c < 4; ++c) sum[c] += w * p[c];
-            }
-            BYTE* q = out + line * outLine + t * outStep;
-            // The weights of a target pixel add up to `from`.
-            for (int c = 0; c < 4; ++c) q[c] = (BYTE)((sum[c] + from / 2) / from);
+// One row of `from` premultiplied pixels to `to`.
+void ScaleRow(const BYTE* in, BYTE* out, int from, int to) {
+    for (int t = 0; t < to; ++t) {
+        Span span = SourceSpan(t, from, to);
+        unsigned sum[4] = {0, 0, 0, 0};
+        for (int s = span.first; s < span.first + span.count && s < from; ++s) {
+            unsigned w = (unsigned)Weight(s, t, from, to);
+            for (int c = 0; c < 4; ++c) sum[c] += w * in[s * 4 + c];
         }
+        // The weights of a target pixel add up to `from`.
+        for (int c = 0; c < 4; ++c) out[t * 4 + c] = (BYTE)((sum[c] + from / 2) / from);
+    }
 }
+
+// Target rows drawn at a time: a band of the image is read and scaled, so
+// that a large image never needs a second copy of itself.
+const int BandRows = 32;
 
 }  // namespace
 
@@ -52,35 +51,56 @@ bool DrawAreaScaled(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, int 
     // The weights are products of two sizes; beyond this they could overflow.
     if ((long long)sw * dw > (1 << 23) || (long long)sh * dh > (1 << 23)) return false;
     Gdiplus::GpBitmap* bitmap = (Gdiplus::GpBitmap*)image;
-    Gdiplus::Rect part(sx, sy, sw, sh);
-    Gdiplus::BitmapData data;
-    if (GdipBitmapLockBits(bitmap, &part, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok)
-        return false;
-    // Across first, then down; averaged premultiplied, so that a transparent
-    // pixel adds no colour.
-    BYTE* across = new (std::nothrow) BYTE[(size_t)dw * sh * 4];
-    BYTE* scaled = across ? new (std::nothrow) BYTE[(size_t)dw * dh * 4] : nullptr;
-    bool drawn = false;
-    if (scaled) {
-        ScaleAxis((const BYTE*)data.Scan0, 4, data.Stride, across, 4, dw * 4, sh, sw, dw);
-        ScaleAxis(across, dw * 4, 4, scaled, dw * 4, 4, dw, sh, dh);
+    int band = dh < BandRows ? dh : BandRows;
+    // The source rows of a band of target rows, at most.
+    int bandSource = (int)(((long long)band * sh + dh - 1) / dh) + 2;
+    if (bandSource > sh) bandSource = sh;
+    BYTE* across = new (std::nothrow) BYTE[(size_t)dw * bandSource * 4];
+    BYTE* scaled = across ? new (std::nothrow) BYTE[(size_t)dw * band * 4] : nullptr;
+    Gdiplus::InterpolationMode mode = Gdiplus::InterpolationModeDefault;
+    Gdiplus::PixelOffsetMode offset = Gdiplus::PixelOffsetModeDefault;
+    GdipGetInterpolationMode(graphics, &mode);
+    GdipGetPixelOffsetMode(graphics, &offset);
+    // Each band pixel for pixel: no filter, no offset.
+    GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
+    GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
+    bool drawn = scaled != nullptr;
+    for (int t0 = 0; drawn && t0 < dh; t0 += band) {
+        int t1 = t0 + band < dh ? t0 + band : dh;
+        Span first = SourceSpan(t0, sh, dh), last = SourceSpan(t1 - 1, sh, dh);
+        int s0 = first.first, s1 = last.first + last.count;
+        if (s1 > sh) s1 = sh;
+        // Across first, then down; averaged premultiplied, so that a
+        // transparent pixel adds no colour.
+        Gdiplus::Rect rows(sx, sy + s0, sw, s1 - s0);
+        Gdiplus::BitmapData data;
+        if (s1 - s0 > bandSource ||
+            GdipBitmapLockBits(bitmap, &rows, Gdiplus::ImageLockModeRead, PixelFormat32bppPARGB, &data) != Gdiplus::Ok) {
+            drawn = false;
+            break;
+        }
+        for (int s = s0; s < s1; ++s)
+            ScaleRow((const BYTE*)data.Scan0 + (s - s0) * data.Stride, across + (size_t)(s - s0) * dw * 4, sw, dw);
+        GdipBitmapUnlockBits(bitmap, &data);
+        for (int t = t0; t < t1; ++t) {
+            Span span = SourceSpan(t, sh, dh);
+            BYTE* out = scaled + (size_t)(t - t0) * dw * 4;
+            for (int x = 0; x < dw * 4; ++x) {
+                unsigned sum = 0;
+                for (int s = span.first; s < span.first + span.count && s < s1; ++s)
+                    sum += (unsigned)Weight(s, t, sh, dh) * across[(size_t)(s - s0) * dw * 4 + x];
+                out[x] = (BYTE)((sum + sh / 2) / sh);
+            }
+        }
+        Gdiplus::GpBitmap* result = nullptr;
+        drawn = GdipCreateBitmapFromScan0(dw, t1 - t0, dw * 4, PixelFormat32bppPARGB, scaled, &result) == Gdiplus::Ok;
+        if (drawn)
+            drawn = GdipDrawImageRectRectI(graphics, (Gdiplus::GpImage*)result, dx, dy + t0, dw, t1 - t0, 0, 0, dw,
+                                           t1 - t0, Gdiplus::UnitPixel, nullptr, nullptr, nullptr) == Gdiplus::Ok;
+        if (result) GdipDisposeImage((Gdiplus::GpImage*)result);
     }
-    GdipBitmapUnlockBits(bitmap, &data);
-    Gdiplus::GpBitmap* result = nullptr;
-    if (scaled && GdipCreateBitmapFromScan0(dw, dh, dw * 4, PixelFormat32bppPARGB, scaled, &result) == Gdiplus::Ok) {
-        // Pixel for pixel: no filter, no offset.
-        Gdiplus::InterpolationMode mode = Gdiplus::InterpolationModeDefault;
-        Gdiplus::PixelOffsetMode offset = Gdiplus::PixelOffsetModeDefault;
-        GdipGetInterpolationMode(graphics, &mode);
-        GdipGetPixelOffsetMode(graphics, &offset);
-        GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
-        GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
-        drawn = GdipDrawImageRectRectI(graphics, (Gdiplus::GpImage*)result, dx, dy, dw, dh, 0, 0, dw, dh,
-                                       Gdiplus::UnitPixel, nullptr, nullptr, nullptr) == Gdiplus::Ok;
-        GdipSetInterpolationMode(graphics, mode);
-        GdipSetPixelOffsetMode(graphics, offset);
-        GdipDisposeImage((Gdiplus::GpImage*)result);
-    }
+    GdipSetInterpolationMode(graphics, mode);
+    GdipSetPixelOffsetMode(graphics, offset);
     delete[] scaled;
     delete[] across;
     return drawn;
