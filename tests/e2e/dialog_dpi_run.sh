@@ -57,8 +57,19 @@ while read -r name icon x y w h; do
     expect_eq "$name: icon" "$iconRect" "$(line "$icon" | cut -d' ' -f1-4)"
     body="$(s 2) $(s 130) $(s 126) $(s 57)"
     expect_eq "$name: the background image fills the body" $(($(s 126) * $(s 57))) "$(uncovered "$name" "$body")"
-    for id in 1003 1007 1008; do
-        expect_eq "$name: control $id fully covered" 0 "$(uncovered "$name" "$(line "$id")")"
+    expect_eq "$name: control 1003 fully covered" 0 "$(uncovered "$name" "$(line 1003)")"
+    # The buttons cover their rectangles but for their rounded corners, where
+    # the art shows.
+    c=$(s 4)
+    for id in 1007 1008; do
+        read -r bx by bw bh _ <<<"$(line "$id")"
+        all=$(uncovered "$name" "$bx $by $bw $bh")
+        corners=0
+        for at in "$bx $by" "$((bx + bw - c)) $by" "$bx $((by + bh - c))" "$((bx + bw - c)) $((by + bh - c))"; do
+            corners=$((corners + $(uncovered "$name" "$at $c $c")))
+        done
+        check "$name: control $id covered but for its corners, where the art shows ($all of them, $corners in the corners)" \
+            eval '[ "$all" -eq "$corners" ] && at_least 4 $corners'
     done
     # The icon, stretched, without its light background: the art around its shape.
     read -r ix iy iw ih _ <<<"$(line "$icon")"
