@@ -128,6 +128,8 @@ pomerel_test_folder(unit TRUE FALSE)
 # White-box tests that also run on the Unicode objects and with the allocator
 # whose freed memory faults at once (plugin/Memory.cpp), as in those builds.
 set(POMEREL_UNIT_ALL_BUILDS
+  caption_fit_test
+  dialog_art_test
   kept_paint_test
   scaled_art_test
 )
@@ -164,6 +166,7 @@ endforeach()
 # White-box tests that also run in prefixes at 125 %, 150 % and 200 %, on the
 # 8-bit and the Unicode objects.
 set(POMEREL_UNIT_DPI_TESTS
+  dialog_art_test
   scaled_art_test
 )
 foreach(name ${POMEREL_UNIT_DPI_TESTS})

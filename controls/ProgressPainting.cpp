@@ -182,7 +182,7 @@ void DrawPercentText(const SkinProgress& bar, HDC dc) {
     WCHAR text[32];
     FormatPercent(bar, text);
     // Inside the track's 1-pixel border, centred on the whole bar.
-    TextLayout layout = {(float)w, (float)h, Gdiplus::StringAlignmentCenter, true, false, false,
+    TextLayout layout = {(float)w, (float)h, Gdiplus::StringAlignmentCenter, true, false, false, false,
                          (float)(h - 2)};
     DrawWindowText(dc, bar.hwnd, text, lstrlenW(text), layout, bar.percentColor);
 }

@@ -167,7 +167,7 @@ void SkinButton::Paint(HDC dc) {
 }
 
 void SkinButton::PaintCaption(HDC dc) {
-    TextLayout layout = {0, 0, Gdiplus::StringAlignmentCenter, true, false, true, 0};
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentCenter, true, false, true, false, 0};
     DrawControlText(this, dc, 256, false, layout, TextColor());
 }
 

@@ -16,7 +16,7 @@ bool SkinLabel::Attach(HWND window) {
 
 void SkinLabel::PaintText(HDC dc, int areaHeight) {
     Gdiplus::ARGB argb = color ? color : ToArgb(GetTextColor(dc));
-    TextLayout layout = {0, (float)areaHeight, Gdiplus::StringAlignmentNear, false, true, false, 0};
+    TextLayout layout = {0, (float)areaHeight, Gdiplus::StringAlignmentNear, false, true, false, false, 0};
     DrawControlText(this, dc, 1024, true, layout, argb);
 }
 

@@ -36,7 +36,7 @@ void SkinLink::SetColors(const PluginChar* const texts[4]) {
 }
 
 void SkinLink::PaintText(HDC dc) {
-    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true, false, 0};
+    TextLayout layout = {0, 0, Gdiplus::StringAlignmentNear, false, true, false, false, 0};
     DrawControlText(this, dc, 256, false, layout, TextColor());
 }
 

@@ -131,7 +131,7 @@ void SkinTransparent::PaintText(HDC dc, const RECT& client) {
     if (Released()) return;
     LONG style = GetWindowLongA(hwnd, GWL_STYLE);
     TextLayout layout = {(float)client.right, (float)client.bottom, Gdiplus::StringAlignmentNear,
-                         (style & SS_CENTERIMAGE) != 0, true, false, 0};
+                         (style & SS_CENTERIMAGE) != 0, true, false, false, 0};
     LONG type = style & SS_TYPEMASK;
     if (type == SS_CENTER) layout.align = Gdiplus::StringAlignmentCenter;
     else if (type == SS_RIGHT) layout.align = Gdiplus::StringAlignmentFar;
@@ -170,7 +170,10 @@ void SkinTransparent::PaintButton(HDC dc, const RECT& client) {
     if (Released()) return;
 
     int width = layout.text.right - layout.text.left;
-    TextLayout lines = {(float)width, (float)client.bottom, Gdiplus::StringAlignmentNear, true, false, false, 0};
+    // One line unless the style asks for more, as on the stock box.
+    bool oneLine = !(style & BS_MULTILINE);
+    TextLayout lines = {(float)width, (float)client.bottom, Gdiplus::StringAlignmentNear, true, false, false, oneLine,
+                        0};
     LONG horizontal = style & BS_CENTER;
     if (horizontal == BS_CENTER) lines.align = Gdiplus::StringAlignmentCenter;
     else if (horizontal == BS_RIGHT) lines.align = Gdiplus::StringAlignmentFar;

@@ -50,6 +50,7 @@ void DrawWindowText(HDC dc, HWND hwnd, const WCHAR* text, int length, const Text
     GdipSetStringFormatAlign(format, layout.align);
     GdipSetStringFormatHotkeyPrefix(format, prefix);
     if (layout.centreLines) GdipSetStringFormatLineAlign(format, Gdiplus::StringAlignmentCenter);
+    if (layout.clipLine) GdipSetStringFormatFlags(format, Gdiplus::StringFormatFlagsNoWrap);
     Gdiplus::GpSolidFill* brush = nullptr;
     GdipCreateSolidFill(color, &brush);
     if (layout.fitHeight > 0 && graphics) font = FitFontToHeight(graphics, font, layout.fitHeight);

@@ -14,6 +14,9 @@ struct TextLayout {
     bool staticText;
     // A button's caption: one line, cut with an ellipsis where the room ends.
     bool oneLine;
+    // A check box's caption without BS_MULTILINE: one line, cut where the
+    // room ends, as the stock box draws it.
+    bool clipLine;
     // Above 0, a smaller font where a line of the window's own is taller
     // than this (the bar's percentage on a bar of fixed height at a high DPI).
     float fitHeight;

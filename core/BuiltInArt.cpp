@@ -74,12 +74,13 @@ Argb ColourAt(Art art, int frame, Point p) {
     }
     case ButtonArt: {
         const Argb* c = ButtonColours[frame];
-        // A 1-pixel border, rounded, on the dialog's near-white.
+        // A 1-pixel border, rounded; beyond its corners the dialog's own
+        // art shows, whatever its colours.
         if (InRoundRect(p, 1, 1, 84, 26, 3.5f)) {
             int t = (int)((p.y - 0.5f) * (256 / 26.f) + 0.5f);
             return Mix(c[0], c[1], t < 0 ? 0 : t > 256 ? 256 : t);
         }
-        return Opaque | (InRoundRect(p, 0, 0, 85, 27, 4.5f) ? c[2] : 0xfafdff);
+        return InRoundRect(p, 0, 0, 85, 27, 4.5f) ? Opaque | c[2] : 0;
     }
     case WarningArt: {
         bool inside = true, edge = false;

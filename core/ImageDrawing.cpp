@@ -1,4 +1,5 @@
 #include "core/ImageDrawing.h"
+#include "core/AreaScale.h"
 
 using namespace Gdiplus::DllExports;
 
@@ -20,6 +21,16 @@ void StretchedPicture::Draw(HDC dc, Gdiplus::GpImage* image, UINT imageWidth, UI
                             const ArtScale& scale) const {
     Gdiplus::GpGraphics* graphics = nullptr;
     if (GdipCreateFromHDC(dc, &graphics) != Gdiplus::Ok) return;
+    // At another size, averaged over what each pixel covers, so that a frame
+    // on the image's edge shows alike on all four sides. (GDI+'s filters
+    // under Wine sample from each pixel's top-left corner: the left and top
+    // edges showed, the right and bottom ones blended with what lies
+    // outside the image.)
+    bool resized = (int)imageWidth != width || (int)imageHeight != height;
+    if (resized && DrawAreaScaled(graphics, image, 0, 0, width, height, 0, 0, (int)imageWidth, (int)imageHeight)) {
+        GdipDeleteGraphics(graphics);
+        return;
+    }
     if (scale.percent == 100)
         GdipDrawImageRectI(graphics, image, 0, 0, width, height);
     else

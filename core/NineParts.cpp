@@ -1,4 +1,5 @@
 #include "core/NineParts.h"
+#include "core/AreaScale.h"
 #include "core/ImageFile.h"
 
 using namespace Gdiplus::DllExports;
@@ -93,6 +94,10 @@ void DrawNineParts(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const
     }
     Fit(&dl, &dr, width);
     Fit(&dt, &db, height);
+    const int sx[3] = {0, sl, fw - sr}, sw[3] = {sl, fw - sl - sr, sr};
+    const int sy[3] = {0, st, fh - sb}, sh[3] = {st, fh - st - sb, sb};
+    const int dx[3] = {0, dl, width - dr}, dw[3] = {dl, width - dl - dr, dr};
+    const int dy[3] = {0, dt, height - db}, dh[3] = {dt, height - dt - db, db};
     Gdiplus::GpImageAttributes* attributes = nullptr;
     if (smaller) {
         // Filtered, and at the image's edges the filter reads the edge
@@ -107,13 +112,16 @@ void DrawNineParts(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const
         GdipSetInterpolationMode(graphics, Gdiplus::InterpolationModeNearestNeighbor);
         GdipSetPixelOffsetMode(graphics, Gdiplus::PixelOffsetModeHalf);
     }
-    const int sx[3] = {0, sl, fw - sr}, sw[3] = {sl, fw - sl - sr, sr};
-    const int sy[3] = {0, st, fh - sb}, sh[3] = {st, fh - st - sb, sb};
-    const int dx[3] = {0, dl, width - dr}, dw[3] = {dl, width - dl - dr, dr};
-    const int dy[3] = {0, dt, height - db}, dh[3] = {dt, height - dt - db, db};
+    // Made smaller, each part is averaged over the area it covers: GDI+'s
+    // filters (Wine's, measured) sample from each target pixel's top-left
+    // corner, which widens a border on the left and top and thins it on the
+    // right and bottom. GDI+ draws what cannot be averaged (no bitmap, no
+    // memory).
     for (int row = 0; row < 3; ++row)
         for (int col = 0; col < 3; ++col)
-            DrawPart(graphics, image, attributes, dx[col], dy[row], dw[col], dh[row], frame.left + sx[col],
-                     frame.top + sy[row], sw[col], sh[row]);
+            if (!smaller || !DrawAreaScaled(graphics, image, dx[col], dy[row], dw[col], dh[row], frame.left + sx[col],
+                                            frame.top + sy[row], sw[col], sh[row]))
+                DrawPart(graphics, image, attributes, dx[col], dy[row], dw[col], dh[row], frame.left + sx[col],
+                         frame.top + sy[row], sw[col], sh[row]);
     if (attributes) GdipDisposeImageAttributes(attributes);
 }

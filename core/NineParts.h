@@ -23,6 +23,6 @@ FrameBorder BorderFromName(const PluginChar* path);
 // of the graphics. At the art's own scale a corner is copied pixel for
 // pixel, enlarged it is repeated a whole number of times, so that a 1-pixel
 // border is 1, 2 or 3 pixels and never blurred; made smaller (larger art
-// than the window's scale) it is filtered.
+// than the window's scale) each part is averaged, alike from every side.
 void DrawNineParts(Gdiplus::GpGraphics* graphics, Gdiplus::GpImage* image, const RECT& frame, int width,
                    int height, const FrameBorder& border, const ArtScale& scale);

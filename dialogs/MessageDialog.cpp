@@ -66,12 +66,12 @@ BOOL MessageDialog::OnInitDialog(HWND window) {
     RECT area = WorkArea(window);
     MoveWindow(window, CentreOn(area.left, area.right, width), CentreOn(area.top, area.bottom, height), width,
                height, TRUE);
-    // The window owns the region from here on. As many pixels are cut on
-    // every side: a rounded rectangle's region ends a pixel short of its
-    // right and bottom coordinates.
-    int inset = DialogScale(1), corner = DialogScale(4);
-    SetWindowRgn(window, CreateRoundRectRgn(inset, inset, width - inset + 1, height - inset + 1, corner, corner),
-                 TRUE);
+    // The window owns the region from here on. It holds every pixel but the
+    // rounded corners', so that a frame on the art's edge shows on all four
+    // sides: a rounded rectangle's region ends a pixel short of its right
+    // and bottom coordinates.
+    int corner = DialogScale(4);
+    SetWindowRgn(window, CreateRoundRectRgn(0, 0, width + 1, height + 1, corner, corner), TRUE);
     SetScriptText(window, titleText.c_str());
     return TRUE;
 }
@@ -82,9 +82,8 @@ static void DrawSystemColours(HWND window, HDC dc) {
     RECT client;
     GetClientRect(window, &client);
     FillRect(dc, &client, GetSysColorBrush(COLOR_WINDOW));
-    int inset = DialogScale(1);
-    RECT edge = {inset, inset, client.right - inset, client.bottom - inset};
-    for (int i = 0; i < inset; ++i) {
+    RECT edge = client;
+    for (int i = 0; i < DialogScale(1); ++i) {
         FrameRect(dc, &edge, GetSysColorBrush(COLOR_WINDOWTEXT));
         InflateRect(&edge, -1, -1);
     }

@@ -15,7 +15,6 @@ s() { echo $((($1 * dpi + 48) / 96)); }
 rect() { echo "$(s "$1") $(s "$2") $(s "$3") $(s "$4")"; }
 width=$(s 335) height=$(s 191)
 left=$(((1024 - width) / 2)) top=$(((768 - height) / 2))
-inset=$(s 1)
 # Inside a rectangle "X Y W H" of the dialog.
 on_dialog() { local x y w h; read -r x y w h _ <<<"$1"; echo "$((left + x)) $((top + y)) $w $h"; }
 uncovered() { count_pixels "$E2E_OUT/$1.png" "$(on_dialog "$2")" "r == 0 && g == 160 && b == 0"; }
@@ -31,17 +30,16 @@ while read -r name icon x y w h; do
     line() { grep "^$1=" "$rects" 2>/dev/null | cut -d= -f2- | tr -d '\r'; }
     expect_eq "$name: the screen's DPI" "$dpi" "$(line dpi)"
     expect_eq "$name: $width x $height, centred on 1024 x 768" "$left $top $width $height" "$(line 0)"
-    # A rounded rectangle's region ends a pixel short right and bottom.
-    expect_eq "$name: the region's box, $inset px in on every side" \
-        "$inset $inset $((width - inset)) $((height - inset))" "$(line region)"
-    # On the screen, across the middle of each edge: the first painted pixel.
+    # A rounded rectangle's region ends a pixel short right and bottom: the
+    # box is the whole window, so the art's edge shows.
+    expect_eq "$name: the region's box, the whole window" "0 0 $width $height" "$(line region)"
+    # On the screen, across the middle of each edge: the outermost pixel is the art's.
     edges=""
-    for run in "0 $((height / 2)) $((inset + 1)) 1" "$((width - inset - 1)) $((height / 2)) $((inset + 1)) 1" \
-        "$((width / 2)) 0 1 $((inset + 1))" "$((width / 2)) $((height - inset - 1)) 1 $((inset + 1))"; do
+    for run in "0 $((height / 2)) 1 1" "$((width - 1)) $((height / 2)) 1 1" \
+        "$((width / 2)) 0 1 1" "$((width / 2)) $((height - 1)) 1 1"; do
         edges="$edges $(uncovered "$name" "$run")"
     done
-    expect_eq "$name: one painted pixel in the last $((inset + 1)) of each edge (left right top bottom)" \
-        " 1 1 1 1" "$edges"
+    expect_eq "$name: the art in the outermost pixel of each edge (left right top bottom)" " 1 1 1 1" "$edges"
     expect_eq "$name: title" "$(rect 12 12 138 24)" "$(line 1001 | cut -d' ' -f1-4)"
     expect_eq "$name: message line" "$(rect 90 69 200 24)" "$(line 1005 | cut -d' ' -f1-4)"
     expect_eq "$name: detail line" "$(rect 90 92 200 36)" "$(line 1006 | cut -d' ' -f1-4)"
@@ -59,8 +57,19 @@ while read -r name icon x y w h; do
     expect_eq "$name: icon" "$iconRect" "$(line "$icon" | cut -d' ' -f1-4)"
     body="$(s 2) $(s 130) $(s 126) $(s 57)"
     expect_eq "$name: the background image fills the body" $(($(s 126) * $(s 57))) "$(uncovered "$name" "$body")"
-    for id in 1003 1007 1008; do
-        expect_eq "$name: control $id fully covered" 0 "$(uncovered "$name" "$(line "$id")")"
+    expect_eq "$name: control 1003 fully covered" 0 "$(uncovered "$name" "$(line 1003)")"
+    # The buttons cover their rectangles but for their rounded corners, where
+    # the art shows.
+    c=$(s 4)
+    for id in 1007 1008; do
+        read -r bx by bw bh _ <<<"$(line "$id")"
+        all=$(uncovered "$name" "$bx $by $bw $bh")
+        corners=0
+        for at in "$bx $by" "$((bx + bw - c)) $by" "$bx $((by + bh - c))" "$((bx + bw - c)) $((by + bh - c))"; do
+            corners=$((corners + $(uncovered "$name" "$at $c $c")))
+        done
+        check "$name: control $id covered but for its corners, where the art shows ($all of them, $corners in the corners)" \
+            eval '[ "$all" -eq "$corners" ] && at_least 4 $corners'
     done
     # The icon, stretched, without its light background: the art around its shape.
     read -r ix iy iw ih _ <<<"$(line "$icon")"

@@ -65,10 +65,9 @@ line() { grep "^$1=" "$E2E_OUT/dialog.txt" 2>/dev/null | cut -d= -f2- | tr -d '\
 s() { echo $((($1 * dpi + 48) / 96)); }
 read -r dl dt dw dh <<<"$(line 0)"
 check "the dialog's rectangle is reported ($dl $dt $dw $dh)" test -n "$dh"
-# A rounded rectangle's region ends a pixel short right and bottom.
-inset=$(s 1)
-expect_eq "the dialog's region, $inset px in on every side" \
-    "$inset $inset $((dw - inset)) $((dh - inset))" "$(line region)"
+# A rounded rectangle's region ends a pixel short right and bottom: the
+# box is the whole window.
+expect_eq "the dialog's region, the whole window" "0 0 $dw $dh" "$(line region)"
 # Below the icon, left of the buttons: the background.
 expect_eq "the dialog's background for its scale" "$(pick 140,90,0 0,140,90 90,0,140)" \
     "$(pixel $((dl + $(s 40))) $((dt + $(s 160))) "$E2E_OUT/dialog.png")"

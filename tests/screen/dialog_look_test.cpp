@@ -62,7 +62,7 @@ int CountBlue(const Dib& dib, const RECT& r) {
 
 void Read(HWND d, Seen& s) {
     GetWindowRect(d, &s.window);
-    HRGN region = CreateRectRgn(0, 0, 0, 0), expected = CreateRoundRectRgn(1, 1, 335, 191, 4, 4);
+    HRGN region = CreateRectRgn(0, 0, 0, 0), expected = CreateRoundRectRgn(0, 0, 336, 192, 4, 4);
     // Same area: Wine does not band equal regions alike, so EqualRgn is too strict.
     s.roundRegion = GetWindowRgn(d, region) != ERROR && CombineRgn(region, region, expected, RGN_XOR) == NULLREGION;
     DeleteObject(region);

@@ -1,13 +1,18 @@
 // Texts that must fit their control whatever the DPI makes of the font: a
 // button's caption stays on one line as the stock button keeps it, cut with
-// an ellipsis; the bar's percentage shrinks to the bar's height.
+// an ellipsis; a check box's or radio button's on one line, cut, as the
+// stock box draws it unless it has BS_MULTILINE; the bar's percentage
+// shrinks to the bar's height.
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 #include "controls/ProgressPainting.h"
 #include "controls/SkinButton.h"
+#include "controls/SkinCheck.h"
 #include "controls/SkinProgress.h"
 #include "support/Dib.h"
 #include "support/PaintSetup.h"
+#include "support/PluginText.h"
 #include "support/TestWindows.h"
 
 namespace {
@@ -69,7 +74,7 @@ struct CaptionFit : ::testing::Test {
     // The skin's caption alone, white on a dark ground: its file is missing.
     void PaintSkinned(HWND window, Dib& dib) {
         SkinButton* button = new SkinButton(1);
-        ASSERT_EQ(button->SetSkinFromFile(window, "missing-sprite.bmp"), 1);
+        ASSERT_EQ(button->SetSkinFromFile(window, Text("missing-sprite.bmp").c_str()), 1);
         button->Paint(dib.dc);
     }
 };
@@ -144,6 +149,54 @@ TEST_F(CaptionFit, NoLoneMarkBeforeTheEllipsis) {
     }
 }
 
+// "&Desktop shortcut" in a 100 x 20 box is wider than its room: the stock
+// box draws one line, cut at its edge, and so do the transparent box and the
+// image box; with BS_MULTILINE all of them wrap. The ink's rows and its
+// right end are the stock box's own (its caption printed black on its
+// face, the skins' red over the window's): before, the skins wrapped a
+// single line and showed the top of a second one.
+TEST(CheckCaption, ACaptionThatDoesNotFitKeepsTheStockBoxsLines) {
+    GdiplusSession gdiplus;
+    HWND parent = MakeTopWindow(WS_POPUP, 0, 0, 300, 200);
+    auto red = [](COLORREF c) { return GetRValue(c) > 150 && GetGValue(c) < 110 && GetBValue(c) < 110; };
+    struct Case {
+        DWORD style;
+        int h;
+    } cases[] = {{BS_AUTOCHECKBOX, 20}, {BS_AUTORADIOBUTTON, 20}, {BS_AUTOCHECKBOX | BS_MULTILINE, 40}};
+    for (const Case& c : cases) {
+        const char* caption = "&Desktop shortcut";
+        HWND stock = MakeChild(parent, "BUTTON", caption, c.style, 10, 10, 100, c.h);
+        Dib stockDib(100, c.h, kBack);
+        SendMessageA(stock, WM_PRINTCLIENT, (WPARAM)stockDib.dc, PRF_CLIENT);
+        // Right of the mark.
+        Box stockInk = InkBox(stockDib, 16, 0, 100, c.h, Dark);
+        ASSERT_FALSE(stockInk.Empty()) << "the stock box printed no caption";
+        bool multiline = (c.style & BS_MULTILINE) != 0;
+        if (!multiline) EXPECT_GE(stockInk.right, 97) << "the caption fits: nothing to cut";
+        for (bool image : {false, true}) {
+            SCOPED_TRACE(std::string(image ? "image" : "transparent") + (multiline ? ", multiline" : "") +
+                         ((c.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON ? " radio" : " box"));
+            HWND window = MakeChild(parent, "BUTTON", caption, c.style, 10, 80, 100, c.h);
+            SkinTransparent* skin = image ? new SkinCheck(1) : new SkinTransparent(1);
+            bool attached = image ? static_cast<SkinCheck*>(skin)->Attach(window, Text("missing-strip.png").c_str(),
+                                                                         RGB(255, 0, 0))
+                                  : skin->Attach(window, RGB(255, 0, 0));
+            ASSERT_TRUE(attached);
+            Dib dib(100, c.h, kBack);
+            skin->Paint(dib.dc);
+            Box ink = InkBox(dib, 16, 0, 100, c.h, red);
+            ASSERT_FALSE(ink.Empty());
+            // GDI+ sets the line a pixel or two from where GDI does.
+            EXPECT_GE(ink.top, stockInk.top - 2);
+            EXPECT_LE(ink.bottom, stockInk.bottom + 2);
+            EXPECT_NEAR(ink.right, stockInk.right, multiline ? 8 : 4);
+            DestroyWindow(window);
+        }
+        DestroyWindow(stock);
+    }
+    DestroyWindow(parent);
+}
+
 struct PercentFit : ::testing::Test {
     GdiplusSession gdiplus;
     SkinProgress bar{0};
@@ -151,8 +204,8 @@ struct PercentFit : ::testing::Test {
     Box PaintedInk(HWND window, int w, int h) {
         bar.hwnd = window;
         bar.minimum = 0, bar.maximum = 100, bar.position = 100;
-        EXPECT_TRUE(bar.backgroundFile.Set("missing-background.bmp"));
-        EXPECT_TRUE(bar.fillFile.Set("missing-fill.bmp"));
+        EXPECT_TRUE(bar.backgroundFile.Set(Text("missing-background.bmp").c_str()));
+        EXPECT_TRUE(bar.fillFile.Set(Text("missing-fill.bmp").c_str()));
         Dib dib(w, h, RGB(255, 255, 255));
         PaintImageLook(bar, dib.dc);
         return InkBox(dib, 0, 0, w, h, [](COLORREF c) { return c != RGB(255, 255, 255); });

@@ -60,7 +60,7 @@ TEST_F(ImageSourceTest, BuiltInSpritesHaveTheirColours) {
             GdipBitmapGetPixel(button, w / 2, f * frame + frame / 2, &middle);
             GdipBitmapGetPixel(button, 0, f * frame, &corner);
             EXPECT_EQ(middle >> 24, 0xFFu) << f;
-            EXPECT_EQ(corner, 0xFFFAFDFFu) << "the dialog's near-white outside the rounded corner, frame " << f;
+            EXPECT_EQ(corner >> 24, 0u) << "transparent outside the rounded corner, over the dialog's art, frame " << f;
             int r = (middle >> 16) & 0xFF, g = (middle >> 8) & 0xFF, b = middle & 0xFF;
             if (f == 3) EXPECT_TRUE(r == g && g == b) << f;
             else EXPECT_GT(b, r + 60) << f;

@@ -3,6 +3,7 @@
 // 192 prefixes that POMEREL_TEST_DPI names).
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <string.h>
 #include "controls/ControlState.h"
 #include "controls/SkinButton.h"
 #include "core/BuiltInArt.h"
@@ -187,6 +188,46 @@ TEST_F(ScaledArt, StretchedFramesKeepTheirBorderOnAllFourSides) {
         EXPECT_EQ(dib.Pixel(w / 2, h / 2), kInside) << c.file;
         EXPECT_EQ(dib.Count(kBack, 0, 0, w, h), 0) << c.file;
         DestroyWindow(button->hwnd);
+    }
+}
+
+// Art larger than the window's scale, made smaller into a pill's sizes
+// (the sample's Next pill, 80 x 26 art, is 100 x 33 at 120 dpi): the same
+// pixels across each side's last three, from the left as from the right and
+// from the top as from the bottom, and the border shows there. At the art's
+// own scale it is copied exactly.
+TEST_F(ScaledArt, ArtMadeSmallerKeepsTheSameBorderOnOppositeSides) {
+    struct Case {
+        const char* name;
+        bool with15, with2;  // the @1.5x (2-pixel border) and @2x (2-pixel border) files
+    } cases[] = {{"pill.bmp", true, true}, {"big.bmp", false, true}};
+    for (const Case& c : cases) {
+        std::string stem(c.name, strlen(c.name) - 4);
+        dir.Write(c.name, FramedSprite(80, 26, 1));
+        if (c.with15) dir.Write((stem + "@1.5x.bmp").c_str(), FramedSprite(120, 39, 2));
+        if (c.with2) dir.Write((stem + "@2x.bmp").c_str(), FramedSprite(160, 52, 2));
+        const SIZE sizes[] = {{(80 * dpi + 48) / 96, (26 * dpi + 48) / 96}, {100, 33}, {(75 * dpi + 48) / 96, (23 * dpi + 48) / 96}};
+        for (SIZE size : sizes) {
+            int w = size.cx, h = size.cy;
+            SkinButton* button = Button(c.name, w, h);
+            Dib dib(w, h, kBack);
+            button->Paint(dib.dc);
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_EQ(dib.Pixel(i, h / 2), dib.Pixel(w - 1 - i, h / 2))
+                    << c.name << " " << w << " x " << h << ": " << i << " in from the left and the right";
+                EXPECT_EQ(dib.Pixel(w / 2, i), dib.Pixel(w / 2, h - 1 - i))
+                    << c.name << " " << w << " x " << h << ": " << i << " in from the top and the bottom";
+            }
+            COLORREF edge[4] = {dib.Pixel(0, h / 2), dib.Pixel(w - 1, h / 2), dib.Pixel(w / 2, 0), dib.Pixel(w / 2, h - 1)};
+            for (COLORREF e : edge)
+                EXPECT_LT(ColorDistance(e, kEdge), ColorDistance(e, kInside)) << c.name << " " << w << " x " << h;
+            if (dpi == 96 && c.with15) {
+                // The named file at its own scale: its 1-pixel border exactly.
+                Runs r = EdgeRuns(dib, kEdge);
+                EXPECT_TRUE(r.left == 1 && r.top == 1 && r.right == 1 && r.bottom == 1) << w << " x " << h;
+            }
+            DestroyWindow(button->hwnd);
+        }
     }
 }
 
