@@ -75,7 +75,7 @@ struct DialogArt : ::testing::Test {
         FreeLibrary(dll);
     }
     HWND Create(MessageDialog& dialog, const char* art) {
-        dialog.backgroundFile.Set(Text(dir.File(art)).c_str());
+        EXPECT_TRUE(dialog.backgroundFile.Set(Text(dir.File(art)).c_str()));
         return CreateDialogIndirectParamA(dll, (LPCDLGTEMPLATEA)hidden.data(), nullptr, MessageDialogProc,
                                           (LPARAM)&dialog);
     }
