@@ -63,6 +63,7 @@ set(POMEREL_BOTH_BUILDS
   screen/progress_messages_test
   screen/random_input_test
   screen/reskin_threads_test
+  screen/window_names_test
 )
 
 # Black-box tests that also run against the test builds whose freed memory
