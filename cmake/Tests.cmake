@@ -41,6 +41,7 @@ set(POMEREL_BOTH_BUILDS
   dll/link_progress_stack_test
   dll/skin_exports_test
   screen/alpha_beneath_test
+  screen/background_screen_test
   screen/button_click_function_test
   screen/button_mouse_test
   screen/clear_checks_cp936_test
