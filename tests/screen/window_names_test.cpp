@@ -7,6 +7,7 @@
 #include <stdlib.h>
 #include <string>
 #include <vector>
+#include "support/ForeignWindows.h"
 #include "support/PluginHost.h"
 #include "support/SecondThread.h"
 #include "support/TempDir.h"
@@ -14,54 +15,6 @@
 #include "support/WaitUntil.h"
 
 namespace {
-
-// Windows of another process (tests/helpers/foreign_windows.cpp) while the
-// object lives: its progress bar, its statics, its top-level windows.
-class ForeignWindows {
-public:
-    ForeignWindows(const TempDir& dir, bool shuffle) : stop(dir.File("stop")), process{} {
-        std::string list = dir.File("windows.txt");
-        char exe[MAX_PATH];
-        GetModuleFileNameA(nullptr, exe, MAX_PATH);
-        std::string folder(exe);
-        folder.resize(folder.find_last_of('\\'));
-        std::string line = "\"" + folder + "\\foreign_windows.exe\" \"" + list + "\" \"" + stop + "\" " +
-                           (shuffle ? "shuffle" : "still");
-        std::vector<char> text(line.begin(), line.end());
-        text.push_back(0);
-        STARTUPINFOA start = {sizeof(start)};
-        if (!CreateProcessA(nullptr, text.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &start, &process))
-            return;
-        CloseHandle(process.hThread);
-        WaitUntil([&] { return Read(list); }, 20000);
-    }
-    ~ForeignWindows() {
-        WriteFileBytes(stop, "");
-        if (!process.hProcess) return;
-        WaitForSingleObject(process.hProcess, 10000);
-        CloseHandle(process.hProcess);
-    }
-    bool Ready() const { return bar && statics.size() == 6 && tops.size() == 4; }
-
-    HWND bar = nullptr;
-    std::vector<HWND> statics, tops;
-
-private:
-    // Whole once all 11 lines are there.
-    bool Read(const std::string& list) {
-        std::string text = ReadFileBytes(list);
-        std::vector<HWND> all;
-        for (size_t at = 0, end; (end = text.find('\n', at)) != std::string::npos; at = end + 1)
-            all.push_back((HWND)(UINT_PTR)strtoul(text.substr(at, end - at).c_str(), nullptr, 16));
-        if (all.size() != 11) return false;
-        bar = all[0];
-        statics.assign(all.begin() + 1, all.begin() + 7);
-        tops.assign(all.begin() + 7, all.end());
-        return true;
-    }
-    std::string stop;
-    PROCESS_INFORMATION process;
-};
 
 // The forms of a short value for a window.
 HWND LowWord(HWND window) { return (HWND)(UINT_PTR)LOWORD((UINT_PTR)window); }
