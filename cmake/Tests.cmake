@@ -81,6 +81,7 @@ set(POMEREL_POISON_BUILDS
   screen/progress_messages_test
   screen/random_input_test
   screen/reskin_threads_test
+  screen/window_names_test
 )
 
 function(pomerel_test_folder folder link_core lock)

@@ -114,7 +114,7 @@ TEST(ShortWindowValues, SkinTheWindowTheyNameWhileWindowsMoveAndComeAndGo) {
         ASSERT_EQ(all.size(), 14u);
         std::vector<LONG_PTR> stock;
         for (HWND window : all) stock.push_back(Procedure(window));
-        for (size_t i = 0; i < all.size(); ++i, calls += 2) {
+        for (size_t i = 0; i < all.size(); ++i, calls += 3) {
             // Each once, in an order that changes from round to round (5 and
             // the 14 windows share no factor), in both forms.
             size_t at = (i * 5 + round) % all.size();
@@ -128,6 +128,11 @@ TEST(ShortWindowValues, SkinTheWindowTheyNameWhileWindowsMoveAndComeAndGo) {
             if (Procedure(target) == stock[at] || SendMessageA(target, WM_GETTEXTLENGTH, 0, 0) == 0)
                 wrong.push_back("0x" + Hex(value) + " left " + Hex(target) + " unskinned");
             stock[at] = Procedure(target);
+            // Named again, the change of its skin runs on its window's thread.
+            InterlockedExchange(&moving.focus, (LONG)at);
+            answer = skin(value, at >= moving.scene.statics.size());
+            InterlockedExchange(&moving.focus, -1);
+            if (answer != "sucess") wrong.push_back("0x" + Hex(value) + " answered " + answer + " again");
             for (size_t other = 0; other < all.size(); ++other)
                 if (other != at && Procedure(all[other]) != stock[other]) {
                     wrong.push_back("0x" + Hex(value) + " skinned " + Hex(all[other]));
