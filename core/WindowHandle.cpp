@@ -48,11 +48,11 @@ bool OfThisProcess(HWND window) {
 HWND FullWindowHandle(HWND window) {
     UINT_PTR upper = (UINT_PTR)window >> 16;
     if (upper != 0 && upper != 0xFFFF) return window;
+    // Both forms name one window; Wine resolves only the plain low word.
+    window = (HWND)(UINT_PTR)LOWORD((UINT_PTR)window);
     // The root comes back as a full handle; the value's window is it or lies
     // beneath it, unless it moved to another parent or was destroyed since,
     // which a second look tells.
-    // Both forms name one window; Wine resolves only the plain low word.
-    window = (HWND)(UINT_PTR)LOWORD((UINT_PTR)window);
     for (int look = 0; look < 3; ++look) {
         HWND root = GetAncestor(window, GA_ROOT);
         if (!root) return nullptr;
