@@ -41,6 +41,7 @@ set(POMEREL_BOTH_BUILDS
   dll/link_progress_stack_test
   dll/skin_exports_test
   screen/alpha_beneath_test
+  screen/background_screen_test
   screen/button_click_function_test
   screen/button_mouse_test
   screen/clear_checks_cp936_test
@@ -63,6 +64,7 @@ set(POMEREL_BOTH_BUILDS
   screen/progress_messages_test
   screen/random_input_test
   screen/reskin_threads_test
+  screen/window_names_test
 )
 
 # Black-box tests that also run against the test builds whose freed memory
@@ -79,6 +81,7 @@ set(POMEREL_POISON_BUILDS
   screen/progress_messages_test
   screen/random_input_test
   screen/reskin_threads_test
+  screen/window_names_test
 )
 
 function(pomerel_test_folder folder link_core lock)

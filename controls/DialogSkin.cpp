@@ -2,7 +2,6 @@
 #include "core/ControlRegistry.h"
 #include "core/ImageDrawing.h"
 #include "core/WindowCalls.h"
-#include "plugin/Globals.h"
 
 const char* const DialogSkin::TypeName = "DialogSkin";
 
@@ -42,7 +41,9 @@ LRESULT DialogSkin::Drag(WPARAM wParam, LPARAM lParam) {
     // The system's move loop runs inside this call and dispatches messages:
     // a timer of the page may change the page meanwhile, and this window
     // goes with it.
-    SendMessageA(g_hwndParent, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+    // The top-level window this one lies in moves, whichever installer window
+    // the latest InitBkSkin named.
+    SendMessageA(GetAncestor(hwnd, GA_ROOT), WM_NCLBUTTONDOWN, HTCAPTION, 0);
     if (Released()) return 0;
     return Forward(WM_LBUTTONDOWN, wParam, lParam);
 }

@@ -14,8 +14,13 @@ SkinProgress::SkinProgress(int autoDelete_)
 SkinProgress::~SkinProgress() {}
 
 bool SkinProgress::Attach(HWND window) {
+    // Only a window taken over gets the style: the system refuses the subclass
+    // of another process's window, and nothing of it may change. Once
+    // subclassed the object may already be gone (its window's thread), so the
+    // style goes through the handle alone.
+    if (!HookWndProc()) return false;
     SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_CLIPSIBLINGS);
-    return HookWndProc();
+    return true;
 }
 
 bool SkinProgress::AttachDefault(HWND window) {

@@ -3,8 +3,13 @@
 #include "core/WindowHandle.h"
 
 namespace {
-// The key of a handle in any form. Outside the lock: it asks the system.
-UINT_PTR Key(HWND hwnd) { return (UINT_PTR)FullWindowHandle(hwnd); }
+// The key of a handle in any form. Outside the lock: it asks the system. A
+// value that names no window of this process keys only itself: no subclass
+// is ever entered under it (SkinWindow::Subclass).
+UINT_PTR Key(HWND hwnd) {
+    HWND full = FullWindowHandle(hwnd);
+    return (UINT_PTR)(full ? full : hwnd);
+}
 
 // Under the lock: removes the entry if it holds `object` (any object when
 // `anyObject`).

@@ -1,5 +1,6 @@
 #include "core/SkinChange.h"
 #include "core/ColorText.h"
+#include "core/WindowHandle.h"
 #include "core/WindowThread.h"
 
 namespace {
@@ -30,6 +31,8 @@ void ChangeHeldSkin(void* context) {
 }  // namespace
 
 void ChangeSkin(HWND window, const char* kind, SkinChangeWork work, void* context) {
+    // Resolved once: a short value names the same window all along.
+    window = FullWindowHandle(window);
     if (!window || !IsWindow(window)) return;
     Change change = {window, kind, work, context};
     RunSkinWork(window, ChangeHeldSkin, &change);

@@ -51,6 +51,8 @@ bool SkinWindow::HookWndProc() {
 
 bool SkinWindow::Subclass() {
     hwnd = FullWindowHandle(hwnd);
+    // A short value that names no window of this process.
+    if (!hwnd) return false;
     SkinWindow* held;
     if (LookUpSkinWindow(hwnd, &held)) {
         // Left by DllUnInitalize under a procedure subclassed after ours: that

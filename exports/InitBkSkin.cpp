@@ -2,6 +2,7 @@
 #include <new>
 #include "controls/DialogSkin.h"
 #include "core/WindowThread.h"
+#include "core/WindowHandle.h"
 #include "plugin/Globals.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
@@ -44,7 +45,8 @@ POMEREL_EXPORT InitBkSkin(POMEREL_EXPORT_PARAMS) {
     PopStringN(path, TEXT_ROOM(path));
     // Scripts count on both values being taken, so the window is looked at
     // only now; a dead handle must not be reported as skinned.
-    Background job = {window, path, false};
-    if (path[0] && IsWindow(window)) RunSkinWork(window, SkinBackground, &job);
+    // Resolved once: a short value names the same window all along.
+    Background job = {FullWindowHandle(window), path, false};
+    if (path[0] && IsWindow(job.window)) RunSkinWork(job.window, SkinBackground, &job);
     PushString(job.done ? PLUGIN_TEXT("sucess") : PLUGIN_TEXT("error"));
 }

@@ -1,6 +1,7 @@
 // The export that paints a progress bar in the built-in look.
 #include "controls/SkinProgress.h"
 #include "core/WindowThread.h"
+#include "core/WindowHandle.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -9,6 +10,6 @@ POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
     if (!window || !IsWindow(window)) return;
-    ProgressJob job = {window, nullptr, nullptr};
-    RunSkinWork(window, SkinProgressBar, &job);
+    ProgressJob job = {FullWindowHandle(window), nullptr, nullptr};
+    if (job.window) RunSkinWork(job.window, SkinProgressBar, &job);
 }

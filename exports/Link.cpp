@@ -2,6 +2,7 @@
 #include <new>
 #include "controls/SkinLink.h"
 #include "core/WindowThread.h"
+#include "core/WindowHandle.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -29,6 +30,6 @@ POMEREL_EXPORT Link(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
     if (!window || !IsWindow(window)) return;
-    LinkJob job = {window, extra, PopInt()};
-    RunSkinWork(window, SkinStatic, &job);
+    LinkJob job = {FullWindowHandle(window), extra, PopInt()};
+    if (job.window) RunSkinWork(job.window, SkinStatic, &job);
 }

@@ -2,6 +2,7 @@
 #include <new>
 #include "controls/SkinButton.h"
 #include "core/WindowThread.h"
+#include "core/WindowHandle.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -35,6 +36,6 @@ POMEREL_EXPORT SetBtnSkin(POMEREL_EXPORT_PARAMS) {
     HWND window = (HWND)(INT_PTR)PopInt();
     PluginChar path[1024] = {0};
     PopStringN(path, TEXT_ROOM(path));
-    Button job = {window, path};
-    if (IsWindow(window)) RunSkinWork(window, SkinPushButton, &job);
+    Button job = {FullWindowHandle(window), path};
+    if (IsWindow(job.window)) RunSkinWork(job.window, SkinPushButton, &job);
 }

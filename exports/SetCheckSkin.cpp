@@ -4,6 +4,7 @@
 #include "controls/SkinCheck.h"
 #include "core/WindowThread.h"
 #include "core/ColorText.h"
+#include "core/WindowHandle.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -45,8 +46,8 @@ POMEREL_EXPORT SetCheckSkin(POMEREL_EXPORT_PARAMS) {
     PopStringN(path, TEXT_ROOM(path));
     PluginChar text[128] = {0};
     PopStringN(text, TEXT_ROOM(text));
-    Check job = {window, path, 0, false};
-    if (IsWindow(window) && path[0] && ParseColorText(text, &job.color))
-        RunSkinWork(window, SkinCheckControl, &job);
+    Check job = {FullWindowHandle(window), path, 0, false};
+    if (IsWindow(job.window) && path[0] && ParseColorText(text, &job.color))
+        RunSkinWork(job.window, SkinCheckControl, &job);
     PushString(job.done ? PLUGIN_TEXT("sucess") : PLUGIN_TEXT("error"));
 }

@@ -1,6 +1,7 @@
 // The export that paints a progress bar from two image files.
 #include "controls/SkinProgress.h"
 #include "core/WindowThread.h"
+#include "core/WindowHandle.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -13,6 +14,6 @@ POMEREL_EXPORT SetProgressSkin(POMEREL_EXPORT_PARAMS) {
     PluginChar background[1024] = {0};
     PopStringN(fill, TEXT_ROOM(fill));
     PopStringN(background, TEXT_ROOM(background));
-    ProgressJob job = {window, background, fill};
-    RunSkinWork(window, SkinProgressBar, &job);
+    ProgressJob job = {FullWindowHandle(window), background, fill};
+    if (job.window) RunSkinWork(job.window, SkinProgressBar, &job);
 }

@@ -4,6 +4,7 @@
 #include "controls/SkinCheck.h"
 #include "core/WindowThread.h"
 #include "core/ColorText.h"
+#include "core/WindowHandle.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -41,7 +42,7 @@ POMEREL_EXPORT SetTransparent(POMEREL_EXPORT_PARAMS) {
     HWND window = (HWND)(INT_PTR)PopInt();
     PluginChar text[128] = {0};
     PopStringN(text, TEXT_ROOM(text));
-    Clear job = {window, 0, false};
-    if (IsWindow(window) && ParseColorText(text, &job.color)) RunSkinWork(window, SkinClearControl, &job);
+    Clear job = {FullWindowHandle(window), 0, false};
+    if (IsWindow(job.window) && ParseColorText(text, &job.color)) RunSkinWork(job.window, SkinClearControl, &job);
     PushString(job.done ? PLUGIN_TEXT("sucess") : PLUGIN_TEXT("error"));
 }

@@ -94,7 +94,8 @@ TEST_F(BackgroundScreen, PressingASkinnedPageDragsTheInstallerWindow) {
                                 nullptr, GetModuleHandleA(nullptr), nullptr);
     HWND other = MakeTopWindow(WS_POPUP | WS_VISIBLE, 600, 500, 50, 50, "other");
     dir.Write("back.bmp", QuadrantBmp(40, 40, kQuads));
-    // The window that moves is the installer window of the latest call.
+    // The window that moves is the one the skinned window lies in, whichever
+    // installer window the latest call named.
     EXPECT_EQ(Skin(other, page, dir.File("back.bmp")), "sucess");
     HWND otherPage = CreateWindowExA(0, "PomerelTestTop", "", WS_CHILD | WS_VISIBLE, 0, 0, 50, 50, other, nullptr,
                                      GetModuleHandleA(nullptr), nullptr);
@@ -111,6 +112,18 @@ TEST_F(BackgroundScreen, PressingASkinnedPageDragsTheInstallerWindow) {
     EXPECT_EQ(after.left - before.left, 60);
     EXPECT_EQ(after.top - before.top, 40);
     EXPECT_EQ(otherAfter.left, otherBefore.left);
+    // The other page's press moves its own window, not the latest call's.
+    before = after;
+    otherBefore = otherAfter;
+    SetForegroundWindow(other);
+    start = WindowCentre(otherPage);
+    DragWindow(other, start.x, start.y);
+    GetWindowRect(installer, &after);
+    GetWindowRect(other, &otherAfter);
+    EXPECT_EQ(otherAfter.left - otherBefore.left, 60);
+    EXPECT_EQ(otherAfter.top - otherBefore.top, 40);
+    EXPECT_EQ(after.left, before.left);
+    EXPECT_EQ(after.top, before.top);
     DestroyWindow(installer);
     DestroyWindow(other);
 }
