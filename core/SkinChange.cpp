@@ -1,15 +1,8 @@
 #include "core/SkinChange.h"
 #include "core/ColorText.h"
-#include "core/WindowThread.h"
+#include "core/SkinWork.h"
 
 namespace {
-
-struct Change {
-    HWND window;
-    const char* kind;
-    SkinChangeWork work;
-    void* context;
-};
 
 struct ColorChange {
     SkinColorWork work;
@@ -21,18 +14,15 @@ void ChangeColors(SkinWindow* skin, void* context) {
     change.work(skin, change.colors->texts);
 }
 
-void ChangeHeldSkin(void* context) {
-    Change& change = *(Change*)context;
-    SkinWindow* held = FindSkin(change.window);
-    if (held && held->IsKind(change.kind)) change.work(held, change.context);
-}
-
 }  // namespace
 
 void ChangeSkin(HWND window, const char* kind, SkinChangeWork work, void* context) {
     if (!window || !IsWindow(window)) return;
-    Change change = {window, kind, work, context};
-    RunSkinWork(window, ChangeHeldSkin, &change);
+    auto change = [&](SkinWindow* held) {
+        if (held && held->IsKind(kind)) work(held, context);
+        return true;
+    };
+    (void)WithWindowSkin(window, change);
 }
 
 void ChangeSkinColors(const char* kind, int count, SkinColorWork work) {

@@ -1,6 +1,5 @@
 // The export that paints a progress bar in the built-in look.
 #include "controls/SkinProgress.h"
-#include "core/WindowThread.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
@@ -10,5 +9,5 @@ POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
     HWND window = (HWND)(INT_PTR)PopInt();
     if (!window || !IsWindow(window)) return;
     ProgressJob job = {window, nullptr, nullptr};
-    RunSkinWork(window, SkinProgressBar, &job);
+    SkinProgressBar(job);
 }

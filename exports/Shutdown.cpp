@@ -1,11 +1,17 @@
 #include "exports/Shutdown.h"
 #include "core/ImageStore.h"
 #include "core/SkinRelease.h"
+#include "core/SkinWindow.h"
 #include "plugin/GdiplusLife.h"
 #include "plugin/Preamble.h"
 
 void ShutDown() {
     ReleaseSkinWindows();
+    // A skin whose thread did not answer, one made meanwhile on another
+    // thread, or one released inside its own message still paints or frees
+    // its pictures with GDI+: both stay for it, until a later end finds none
+    // (the host's unload message at the latest, when the windows are gone).
+    if (SkinObjectsAlive()) return;
     // The windows' pictures went with their skins; the kept decodes go now,
     // while GDI+ still runs.
     ReleaseImageStore();
