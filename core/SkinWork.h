@@ -6,6 +6,7 @@
 #pragma once
 #include <new>
 #include "core/SkinWindow.h"
+#include "plugin/GdiplusLife.h"
 
 // Runs `work(skin)` where the thread rule puts it: with the window's skin,
 // held, on its window's thread, or with null for a window without one (on
@@ -34,6 +35,9 @@ template <class Skin, class Change, class Attach>
         }
         Skin* skin = new (std::nothrow) Skin(1);
         if (!skin) return false;
+        // Counted first (SkinObjectsAlive): an end of the run on another
+        // thread meanwhile leaves GDI+ running for it, or it starts again.
+        StartGdiplus();
         // Never registered: nobody else would free it.
         if (!attach(skin)) {
             delete skin;

@@ -143,6 +143,47 @@ TEST_F(ReskinThreads, EveryChangeOfAnExistingSkinEndsWithTheLastOneAskedFor) {
     EXPECT_EQ(faults.Count(), 0);
 }
 
+// New skins made on the install thread while the window thread gives every
+// skin back, again and again: a release meets a skin whole or not at all.
+// No fault, nothing logged, and after a last release every window has its
+// own procedure again.
+TEST_F(ReskinThreads, NewSkinsMadeOnASecondThreadWhileTheWindowThreadReleasesThem) {
+    ASSERT_NE(host.module, nullptr);
+    PluginFaults faults(host.module);
+    SkinScene page(PageScene, 0, 0), button(ButtonScene, 0, 70), bar(BarScene, 0, 140), link(LinkScene, 0, 210);
+    struct Target {
+        const SkinScene& scene;
+        ExportCall call;
+        LONG stock;
+    } targets[] = {
+        {page, {"InitBkSkin", {"@", "backA.bmp"}}, 0},
+        {button, {"SetBtnSkin", {"@", "spriteA.bmp"}}, 0},
+        {bar, {"InitProgress", {"@"}}, 0},
+        {link, {"Link", {"@", "1"}}, 0},
+    };
+    for (Target& target : targets) target.stock = GetWindowLongA(target.scene.target, GWL_WNDPROC);
+    volatile LONG releases = 0;
+    bool ended = RunOnSecondThread(
+        [&] {
+            PluginHost install;
+            for (int round = 0; round < 4 * kRounds || (releases < kRounds && round < 100 * kRounds); ++round)
+                for (const Target& target : targets) CallExport(install, target.call, target.scene);
+        },
+        [&] {
+            host.Call("DllUnInitalize");
+            InterlockedIncrement(&releases);
+            RepaintNow(page.top);
+        });
+    ASSERT_TRUE(ended) << "the install thread hung";
+    printf("%ld releases meanwhile\n", releases);
+    EXPECT_GE(releases, kRounds) << "the window thread barely released meanwhile";
+    host.Call("DllUnInitalize");
+    for (const Target& target : targets)
+        EXPECT_EQ(GetWindowLongA(target.scene.target, GWL_WNDPROC), target.stock) << target.call.name;
+    EXPECT_EQ(faults.Count(), 0);
+    EXPECT_EQ(dir.Read("dumpfile.txt"), "");
+}
+
 // An installer has one stack: the script's calls take their values off it
 // and put their answers on it one at a time. A dialog holds it only while it
 // takes its values and gives its answer, not while it is up.
