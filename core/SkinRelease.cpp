@@ -44,7 +44,9 @@ void ReleaseOne(void* context) {
 
 void ReleaseSkinWindows() {
     // One wait for the whole walk: a thread that does not answer costs it
-    // once, and its other windows are not asked again.
+    // once, and its other windows are not asked again. A thread first met
+    // after it still gets a moment, so that a silent thread earlier in the
+    // walk does not keep the skins of one that answers.
     DWORD deadline = GetTickCount() + 5000;
     DWORD silent[8];
     int silentCount = 0;
@@ -56,7 +58,9 @@ void ReleaseSkinWindows() {
         DWORD owner = GetWindowThreadProcessId(release.hwnd, nullptr);
         bool skip = false;
         for (int i = 0; i < silentCount; ++i) skip |= silent[i] == owner;
-        bool ran = !skip && RunOnWindowThreadBy(release.hwnd, ReleaseOne, &release, deadline);
+        DWORD by = deadline;
+        if ((LONG)(by - GetTickCount()) < 100) by = GetTickCount() + 100;
+        bool ran = !skip && RunOnWindowThreadBy(release.hwnd, ReleaseOne, &release, by);
         // A window that is gone has no thread: its entry goes from here.
         if (!ran && !IsWindow(release.hwnd)) {
             ReleaseOne(&release);

@@ -253,7 +253,8 @@ TEST_F(GdiplusStart, AnEndThatSomeWindowThreadsDoNotAnswerWaitsOnceAndLeavesGdip
         install.Call("DllUnInitalize");
     });
     ASSERT_TRUE(ended);
-    EXPECT_LE(g_waitedInVain, 5000) << "waited for each thread that did not answer";
+    // 5 s for the walk, and a moment for the thread met after it.
+    EXPECT_LE(g_waitedInVain, 5000 + 100) << "waited for each thread that did not answer";
     EXPECT_GT(g_waitedInVain, 0) << "waited for nobody";
     EXPECT_EQ(GetWindowLongA(mine, GWL_WNDPROC), mineStock) << "the answering thread's skin stayed";
     EXPECT_EQ(Gdiplus_::shutdowns, 0) << "GDI+ stopped under skins that still paint";
