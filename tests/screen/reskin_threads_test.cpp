@@ -166,7 +166,8 @@ TEST_F(ReskinThreads, NewSkinsMadeOnASecondThreadWhileTheWindowThreadReleasesThe
     bool ended = RunOnSecondThread(
         [&] {
             PluginHost install;
-            for (int round = 0; round < 4 * kRounds || (releases < kRounds && round < 100 * kRounds); ++round)
+            // The window a release can meet half made is narrow: many rounds.
+            for (int round = 0; round < 4 * kRounds || (releases < 8 * kRounds && round < 100 * kRounds); ++round)
                 for (const Target& target : targets) CallExport(install, target.call, target.scene);
         },
         [&] {
@@ -176,7 +177,7 @@ TEST_F(ReskinThreads, NewSkinsMadeOnASecondThreadWhileTheWindowThreadReleasesThe
         });
     ASSERT_TRUE(ended) << "the install thread hung";
     printf("%ld releases meanwhile\n", releases);
-    EXPECT_GE(releases, kRounds) << "the window thread barely released meanwhile";
+    EXPECT_GE(releases, 8 * kRounds) << "the window thread barely released meanwhile";
     host.Call("DllUnInitalize");
     for (const Target& target : targets)
         EXPECT_EQ(GetWindowLongA(target.scene.target, GWL_WNDPROC), target.stock) << target.call.name;
