@@ -5,7 +5,6 @@
 #include "core/SkinRelease.h"
 #include "core/WindowCalls.h"
 #include "core/WindowHandle.h"
-#include "core/Lock.h"
 #include "plugin/RuleCheck.h"
 
 static volatile LONG g_skinObjects = 0;
