@@ -59,6 +59,7 @@ set(POMEREL_BOTH_BUILDS
   screen/high_contrast_test
   screen/kept_images_test
   screen/link_click_test
+  screen/new_skin_shows_test
   screen/no_font_text_test
   screen/out_of_memory_test
   screen/progress_messages_test
@@ -78,6 +79,7 @@ set(POMEREL_POISON_BUILDS
   screen/forwarded_window_test
   screen/gdiplus_startup_test
   screen/kept_images_test
+  screen/new_skin_shows_test
   screen/progress_messages_test
   screen/random_input_test
   screen/reskin_threads_test

@@ -1,5 +1,6 @@
 #include <new>
 #include "controls/SkinProgress.h"
+#include "core/SkinWork.h"
 #include <commctrl.h>
 #include "controls/ProgressPainting.h"
 #include "core/ControlRegistry.h"
@@ -94,12 +95,11 @@ LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
 }
 
-void SkinProgressBar(void* context) {
-    ProgressJob& job = *(ProgressJob*)context;
-    if (FindSkin(job.window)) return;
-    SkinProgress* bar = new (std::nothrow) SkinProgress(1);
-    if (!bar) return;
-    bool attached = job.fill ? bar->AttachImages(job.window, job.background, job.fill) : bar->AttachDefault(job.window);
-    // An object whose window could not be taken over belongs to nobody.
-    if (!attached) delete bar;
+void SkinProgressBar(const ProgressJob& job) {
+    // A bar skinned already keeps its look.
+    (void)ChangeOrMakeSkin<SkinProgress>(
+        job.window, [](SkinProgress*) { return false; },
+        [&](SkinProgress* bar) {
+            return job.fill ? bar->AttachImages(job.window, job.background, job.fill) : bar->AttachDefault(job.window);
+        });
 }

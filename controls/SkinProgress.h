@@ -47,6 +47,5 @@ struct ProgressJob {
     const PluginChar* background;
     const PluginChar* fill;
 };
-// Skins a bar that has no skin; one skinned already keeps its look. Run
-// through RunSkinWork (core/WindowThread.h).
-void SkinProgressBar(void* job);
+// Skins a bar that has no skin; one skinned already keeps its look.
+void SkinProgressBar(const ProgressJob& job);

@@ -6,11 +6,11 @@
 // An opaque ARGB colour from "RRGGBB" (1 to 6 hex digits, after an optional
 // "0x" or "#"), 0 (draws nothing) from "none" or "transparent", any case.
 // False for an empty or unreadable text: the caller keeps its built-in colour.
-bool ParseColor(const PluginChar* text, DWORD* argb);
+[[nodiscard]] bool ParseColor(const PluginChar* text, DWORD* argb);
 // A COLORREF from exactly six hex digits ("RRGGBB", "#RRGGBB", "0xRRGGBB"),
 // as the transparent texts and check boxes take it; false, and `color`
 // untouched, for anything else ("none" and shorter forms included).
-bool ParseColorText(const PluginChar* text, COLORREF* color);
+[[nodiscard]] bool ParseColorText(const PluginChar* text, COLORREF* color);
 // The colour the text names, else `builtIn`.
 DWORD ColorOr(const PluginChar* text, DWORD builtIn);
 // A GDI COLORREF of an ARGB colour (the alpha is dropped).

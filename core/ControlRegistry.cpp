@@ -47,6 +47,16 @@ bool AddSkinWindow(HWND hwnd, SkinWindow* object) {
     return ControlRegistry.insert(key, object, &added) && added;
 }
 
+bool AddSkinWindowWith(HWND hwnd, SkinWindow* object, bool (*publish)(SkinWindow* object)) {
+    UINT_PTR key = Key(hwnd);
+    Locked locked(RegistryLock);
+    bool added;
+    if (!ControlRegistry.insert(key, object, &added) || !added) return false;
+    if (publish(object)) return true;
+    Erase(key, object, false);
+    return false;
+}
+
 bool RegisterSkinWindow(HWND hwnd, SkinWindow* object) {
     UINT_PTR key = Key(hwnd);
     Locked locked(RegistryLock);

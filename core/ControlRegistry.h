@@ -16,17 +16,21 @@ extern ControlMap ControlRegistry;
 bool IsRegistered(HWND hwnd);
 SkinWindow* FindSkinWindow(HWND hwnd);
 // Whether there is an entry, and its object (which may be null).
-bool LookUpSkinWindow(HWND hwnd, SkinWindow** object);
+[[nodiscard]] bool LookUpSkinWindow(HWND hwnd, SkinWindow** object);
 // Makes the entry, or replaces the object of the one there (which needs no
 // memory). False when there is no entry and no memory for one.
 bool RegisterSkinWindow(HWND hwnd, SkinWindow* object);
 // Makes the entry only when the handle has none: two threads attaching to the
 // same window cannot both win. False too when memory has run out.
-bool AddSkinWindow(HWND hwnd, SkinWindow* object);
+[[nodiscard]] bool AddSkinWindow(HWND hwnd, SkinWindow* object);
+// AddSkinWindow, then `publish(object)` under the same hold of the lock: no
+// other thread sees the entry before publish is done, and the entry goes
+// again when it answers false. Publish must send nothing.
+[[nodiscard]] bool AddSkinWindowWith(HWND hwnd, SkinWindow* object, bool (*publish)(SkinWindow* object));
 void UnregisterSkinWindow(HWND hwnd);
 // Removes the entry only while it still holds this object.
-bool RemoveSkinWindow(HWND hwnd, SkinWindow* object);
+[[nodiscard]] bool RemoveSkinWindow(HWND hwnd, SkinWindow* object);
 void ClearRegistry();
 // The entry with the smallest handle at or above `from`, for walks that must
 // not hold the lock while they act on each entry.
-bool NextSkinWindow(UINT_PTR from, HWND* hwnd, SkinWindow** object);
+[[nodiscard]] bool NextSkinWindow(UINT_PTR from, HWND* hwnd, SkinWindow** object);

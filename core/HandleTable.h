@@ -20,7 +20,7 @@ public:
     Entry* lower_bound(UINT_PTR key);
     // The key's entry, made with `value` when there was none (`*added`);
     // null when it had to be made and memory has run out.
-    Entry* insert(UINT_PTR key, void* value, bool* added);
+    [[nodiscard]] Entry* insert(UINT_PTR key, void* value, bool* added);
     void erase(Entry* entry);
     void clear();
     size_t size() const { return used; }

@@ -9,7 +9,8 @@ class SkinWindow;
 // (core/WindowThread.h). A window that someone subclassed after us still
 // calls UIWndProc as its previous procedure: it keeps an entry that only
 // forwards, which a later skin takes over. Nothing is left for a window that
-// is gone.
+// is gone. One wait of 5 s at most for the whole walk: a window whose thread
+// does not answer in it keeps its skin (SkinObjectsAlive counts it).
 void ReleaseSkinWindows();
 
 // The type tag of that forwarding entry, a bare SkinWindow.

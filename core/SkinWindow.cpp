@@ -5,12 +5,34 @@
 #include "core/SkinRelease.h"
 #include "core/WindowCalls.h"
 #include "core/WindowHandle.h"
+#include "plugin/RuleCheck.h"
+
+static volatile LONG g_skinObjects = 0;
+
+LONG SkinObjectsAlive() { return InterlockedCompareExchange(&g_skinObjects, 0, 0); }
+
+void SkinWindow::BecomeForward() {
+    typeName = ForwardTag;
+    if (counted) InterlockedDecrement(&g_skinObjects);
+    counted = false;
+}
 
 SkinWindow::SkinWindow(int autoDelete_)
     : hwnd(nullptr), prevWndProc(nullptr), autoDelete(autoDelete_), typeName(""), depth(0), released(false),
-      destroyWhenOut(false), steppedAside(false) {}
+      destroyWhenOut(false), steppedAside(false), counted(true) {
+    InterlockedIncrement(&g_skinObjects);
+}
+
+// Whether this thread may touch the object: its window's thread, or any
+// thread once the window is gone or before it was attached.
+static bool OnWindowThread(HWND hwnd) {
+    DWORD owner = hwnd ? GetWindowThreadProcessId(hwnd, nullptr) : 0;
+    return !owner || owner == GetCurrentThreadId();
+}
 
 SkinWindow::~SkinWindow() {
+    CHECK_RULE(depth == 0);
+    if (counted) InterlockedDecrement(&g_skinObjects);
     hwnd = nullptr;
     typeName = "";
 }
@@ -32,7 +54,17 @@ LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
     return CallPreviousProcedure(prevWndProc, hwnd, message, wParam, lParam);
 }
 
+SkinHold::SkinHold(SkinWindow* object_) : object(object_) {
+    CHECK_RULE(OnWindowThread(object->hwnd));
+    ++object->depth;
+}
+
+SkinHold::~SkinHold() {
+    if (--object->depth == 0 && object->released && object->destroyWhenOut) delete object;
+}
+
 void RetireSkinWindow(SkinWindow* object, bool destroy) {
+    CHECK_RULE(OnWindowThread(object->hwnd));
     object->released = true;
     object->destroyWhenOut = destroy;
     if (destroy && object->depth == 0) delete object;
@@ -71,19 +103,26 @@ bool SkinWindow::Subclass() {
     }
     // Ours already under another handle value: a second attach would make
     // UIWndProc its own previous procedure.
-    if (HasSkinProcedure(hwnd) || !AddSkinWindow(hwnd, this)) return false;
-    // Known before the swap: the window's own thread may forward through it
-    // the moment UIWndProc is in place.
-    prevWndProc = (WNDPROC)GetWindowProcedure(hwnd);
-    WNDPROC previous = (WNDPROC)SetWindowProcedure(hwnd, UIWndProc);
+    if (HasSkinProcedure(hwnd)) return false;
+    // The entry and the procedure appear together: no other thread finds the
+    // entry while this one still writes the object, and a release on the
+    // window's thread meets a whole skin (or none).
+    return AddSkinWindowWith(hwnd, this, Publish);
+}
+
+// Under RegistryLock, the entry made: swaps the procedure, which sends
+// nothing. The window's own thread may forward through prevWndProc the
+// moment UIWndProc is in place, and waits for the lock to find the entry.
+bool SkinWindow::Publish(SkinWindow* object) {
+    HWND window = object->hwnd;
+    object->prevWndProc = (WNDPROC)GetWindowProcedure(window);
+    WNDPROC previous = (WNDPROC)SetWindowProcedure(window, UIWndProc);
     if (!previous) {
-        RemoveSkinWindow(hwnd, this);
-        prevWndProc = nullptr;
+        object->prevWndProc = nullptr;
         return false;
     }
-    // Written again only if someone changed it in between: once UIWndProc is
-    // in place, the window's thread may destroy the window and this object.
-    if (previous != prevWndProc) prevWndProc = previous;
+    // Someone changed it in between.
+    object->prevWndProc = previous;
     return true;
 }
 

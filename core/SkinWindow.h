@@ -21,7 +21,7 @@ public:
     // and nothing attached, when there is no window, the window is skinned
     // already, or the system refuses the subclass (a window of another
     // process); the caller then still owns the object.
-    bool HookWndProc();
+    [[nodiscard]] bool HookWndProc();
     // Whether this object was made by the class whose tag this is; the
     // exports use it to leave other kinds of control alone.
     bool IsKind(const char* tag) const;
@@ -34,6 +34,9 @@ public:
     bool Released() const { return released; }
     // The stock control has the window's look: high contrast is on.
     bool SteppedAside() const { return steppedAside; }
+    // Makes this bare object the entry that only passes messages on
+    // (ForwardTag), which holds nothing of GDI+.
+    void BecomeForward();
 
     HWND hwnd;
     WNDPROC prevWndProc;
@@ -44,24 +47,48 @@ protected:
     // HookWndProc without its check and log: entered first, so that the
     // window's first message through UIWndProc finds it, and taken out again
     // when the subclass fails.
-    bool Subclass();
+    [[nodiscard]] bool Subclass();
     LRESULT Forward(UINT message, WPARAM wParam, LPARAM lParam);
 
 private:
+    static bool Publish(SkinWindow* object);
+    friend class SkinHold;
     friend LRESULT CALLBACK UIWndProc(HWND, UINT, WPARAM, LPARAM);
     friend void RetireSkinWindow(SkinWindow* object, bool destroy);
-    int depth;      // WindowProc calls of this object now running
+    int depth;      // holds of this object now running (SkinHold)
     bool released;  // out of the registry; deleted when depth returns to 0
     bool destroyWhenOut;
     bool steppedAside;
+    bool counted;  // in SkinObjectsAlive
 };
 
 LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
+
+// One use of an attached object under way on its window's thread: each of
+// its messages (UIWndProc) and each change an export makes to it
+// (core/SkinWork.h). Anything run meanwhile may destroy the window; the
+// object is then deleted only when the last hold ends, so the code that
+// holds it may still ask Released(). Window thread only.
+class SkinHold {
+public:
+    explicit SkinHold(SkinWindow* object);
+    ~SkinHold();
+    SkinHold(const SkinHold&) = delete;
+    SkinHold& operator=(const SkinHold&) = delete;
+
+private:
+    SkinWindow* object;
+};
 
 // The one way an attached object ends, once its entry is gone: marked
 // released, and destroyed (with `destroy`) at once or, while one of its
 // WindowProc calls still runs, when the outermost returns. Window thread only.
 void RetireSkinWindow(SkinWindow* object, bool destroy);
+
+// Skin objects now alive (made, attached, or released and not yet deleted),
+// those that only pass messages on not counted: GDI+ must run while one is.
+// Any thread.
+[[nodiscard]] LONG SkinObjectsAlive();
 
 // The skin of a window, or null; what DllUnInitalize left to pass messages
 // on is no skin.

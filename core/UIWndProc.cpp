@@ -1,7 +1,7 @@
-// The one window procedure of every skinned window, and the one place where
-// an object's life ends: it counts the object's WindowProc calls under way,
-// and an object whose window is destroyed (or whose skin is given back)
-// inside one of them is deleted only when the outermost returns. It is also
+// The one window procedure of every skinned window, and where an object's
+// life ends: it holds the object (SkinHold) for each message, and an object
+// whose window is destroyed (or whose skin is given back) inside one is
+// deleted only when the last hold ends. It is also
 // where every skin steps aside while high contrast is on.
 #include "core/SkinWindow.h"
 #include "core/ControlRegistry.h"
@@ -36,14 +36,11 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     // paint after one, as the system repaints everything then.
     if (message == WM_PAINT || IsSettingMessage(message)) RefreshHighContrast();
     bool stock = HighContrastOn();
-    ++object->depth;
+    SkinHold hold(object);
     if (stock != object->steppedAside) {
         object->steppedAside = stock;
         object->LookChanged();
     }
-    LRESULT result = 0;
-    if (!object->released)
-        result = stock ? object->StockLookProc(message, wParam, lParam) : object->WindowProc(message, wParam, lParam);
-    if (--object->depth == 0 && object->released && object->destroyWhenOut) delete object;
-    return result;
+    if (object->released) return 0;
+    return stock ? object->StockLookProc(message, wParam, lParam) : object->WindowProc(message, wParam, lParam);
 }

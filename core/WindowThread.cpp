@@ -38,12 +38,18 @@ bool Unlink(Request* request, WPARAM serial) {
 bool IsWindowWorkMessage(UINT message) { return message && message == g_workMessage; }
 
 bool RunOnWindowThread(HWND window, WindowWork work, void* context) {
+    return RunOnWindowThreadBy(window, work, context, GetTickCount() + 5000);
+}
+
+bool RunOnWindowThreadBy(HWND window, WindowWork work, void* context, DWORD deadline) {
     DWORD owner = GetWindowThreadProcessId(window, nullptr);
     if (!owner) return false;
     if (owner == GetCurrentThreadId()) {
         work(context);
         return true;
     }
+    LONG left = (LONG)(deadline - GetTickCount());
+    if (left <= 0) return false;
     if (!g_workMessage) g_workMessage = RegisterWindowMessageA("PomerelWindowWork");
     Request request = {work, context, Waiting, 0, nullptr};
     {
@@ -56,7 +62,7 @@ bool RunOnWindowThread(HWND window, WindowWork work, void* context) {
     // installer's own calls from its install thread rely on; this thread
     // answers the messages sent to it meanwhile.
     DWORD_PTR answer;
-    SendMessageTimeoutA(window, g_workMessage, request.serial, (LPARAM)&request, SMTO_NORMAL, 5000, &answer);
+    SendMessageTimeoutA(window, g_workMessage, request.serial, (LPARAM)&request, SMTO_NORMAL, (UINT)left, &answer);
     for (;;) {
         {
             Locked locked(RegistryLock);

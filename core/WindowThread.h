@@ -18,12 +18,21 @@ typedef void (*WindowWork)(void* context);
 // that thread, else through a message that UIWndProc takes. False when it
 // did not run and never will: the window is gone or its messages no longer
 // reach UIWndProc, or its thread did not take the message within 5 s.
-bool RunOnWindowThread(HWND window, WindowWork work, void* context);
+[[nodiscard]] bool RunOnWindowThread(HWND window, WindowWork work, void* context);
+// The same with a deadline (GetTickCount) instead of 5 s: false at once when
+// it has passed.
+[[nodiscard]] bool RunOnWindowThreadBy(HWND window, WindowWork work, void* context, DWORD deadline);
 
 // Where an export's skin work runs: on the window's thread when the window
 // has an entry already (a skin, or what DllUnInitalize left), else on this
 // one (a new skin). False when it did not run.
-bool RunSkinWork(HWND window, WindowWork work, void* context);
+[[nodiscard]] bool RunSkinWork(HWND window, WindowWork work, void* context);
+
+// The typed form: runs `work()`, a lambda or functor, as RunSkinWork does.
+template <class Work>
+[[nodiscard]] bool RunSkinWork(HWND window, Work& work) {
+    return RunSkinWork(window, [](void* context) { (*(Work*)context)(); }, &work);
+}
 
 // UIWndProc's side: the message, and the work it carries.
 bool IsWindowWorkMessage(UINT message);

@@ -4,6 +4,7 @@
 #include <windows.h>
 #include "plugin/Globals.h"
 #include "plugin/Memory.h"
+#include "plugin/RuleCheck.h"
 
 typedef void (*StaticFunction)();
 
@@ -38,6 +39,9 @@ extern "C" int atexit(StaticFunction function) {
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID) {
     g_moduleInstance = instance;
     if (reason == DLL_PROCESS_ATTACH) {
+#ifdef POMEREL_POISON
+        g_checkRules = true;
+#endif
         RunConstructors();
     } else if (reason == DLL_PROCESS_DETACH) {
         RunDestructors();

@@ -1,6 +1,5 @@
 // The export that paints a progress bar in the built-in look.
 #include "controls/SkinProgress.h"
-#include "core/WindowThread.h"
 #include "core/WindowHandle.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
@@ -10,6 +9,7 @@ POMEREL_EXPORT InitProgress(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
     if (!window || !IsWindow(window)) return;
+    // Resolved once: a short value names the same window all along.
     ProgressJob job = {FullWindowHandle(window), nullptr, nullptr};
-    if (job.window) RunSkinWork(job.window, SkinProgressBar, &job);
+    if (job.window) SkinProgressBar(job);
 }

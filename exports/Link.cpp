@@ -1,35 +1,20 @@
 // The export that turns a static text into a hyperlink.
-#include <new>
 #include "controls/SkinLink.h"
-#include "core/WindowThread.h"
+#include "core/SkinWork.h"
 #include "core/WindowHandle.h"
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
-
-namespace {
-
-struct LinkJob {
-    HWND window;
-    ExtraParameters* extra;
-    int function;
-};
-
-// On the window's thread when the window has an entry already.
-void SkinStatic(void* context) {
-    LinkJob& job = *(LinkJob*)context;
-    if (FindSkin(job.window)) return;
-    SkinLink* link = new (std::nothrow) SkinLink(1);
-    if (!link) return;
-    if (!link->Attach(job.window, job.extra, job.function)) delete link;  // not taken over: nobody else would free it
-}
-
-}  // namespace
 
 POMEREL_EXPORT Link(POMEREL_EXPORT_PARAMS) {
     (void)hwndParent;
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
     if (!window || !IsWindow(window)) return;
-    LinkJob job = {FullWindowHandle(window), extra, PopInt()};
-    if (job.window) RunSkinWork(job.window, SkinStatic, &job);
+    int function = PopInt();
+    // Resolved once: a short value names the same window all along.
+    window = FullWindowHandle(window);
+    // A link already keeps its function.
+    (void)ChangeOrMakeSkin<SkinLink>(
+        window, [](SkinLink*) { return false; },
+        [&](SkinLink* link) { return link->Attach(window, extra, function); });
 }

@@ -5,25 +5,12 @@
 #include "plugin/Preamble.h"
 #include "plugin/Stack.h"
 
-namespace {
-
-struct ClickJob {
-    ExtraParameters* extra;
-    int function;
-};
-
-void SetFunction(SkinWindow* skin, void* context) {
-    ClickJob& job = *(ClickJob*)context;
-    static_cast<SkinButton*>(skin)->SetClickFunction(job.extra, job.function);
-}
-
-}  // namespace
-
 // Takes both values whatever the handle names.
 POMEREL_EXPORT OnBtnClick(POMEREL_EXPORT_PARAMS) {
     (void)hwndParent;
     Preamble(stringSize, variables, stackTop, extra);
     HWND window = (HWND)(INT_PTR)PopInt();
-    ClickJob job = {extra, PopInt()};
-    ChangeSkin(window, SkinButton::TypeName, SetFunction, &job);
+    int function = PopInt();
+    ChangeSkin(window, SkinButton::TypeName,
+               [&](SkinWindow* skin) { static_cast<SkinButton*>(skin)->SetClickFunction(extra, function); });
 }

@@ -23,9 +23,11 @@ void StartGdiplus() {
     LeaveCriticalSection(&g_gdiplusSection.section);
 }
 
-void StopGdiplus() {
+void StopGdiplus() { StopGdiplusUnless(nullptr); }
+
+void StopGdiplusUnless(bool (*inUse)()) {
     EnterCriticalSection(&g_gdiplusSection.section);
-    if (g_gdiplusRunning) {
+    if (g_gdiplusRunning && !(inUse && inUse())) {
         Gdiplus::GdiplusShutdown(g_gdiplusToken);
         g_gdiplusToken = 0;
         g_gdiplusRunning = false;

@@ -6,3 +6,6 @@
 void StartGdiplus();
 // Does nothing when it is not running. Only once nothing paints any more.
 void StopGdiplus();
+// Stops it unless `inUse()` holds, asked under the same lock as a start: a
+// user counted before it calls StartGdiplus finds it running.
+void StopGdiplusUnless(bool (*inUse)());

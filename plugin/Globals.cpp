@@ -7,3 +7,5 @@ PluginChar* g_variables = nullptr;
 HINSTANCE g_moduleInstance = nullptr;
 HWND g_hwndParent = nullptr;
 ULONG_PTR g_gdiplusToken = 0;
+
+bool g_checkRules = false;

@@ -13,6 +13,10 @@ typedef char PluginChar;
 // The room of a PluginChar array, in characters.
 #define TEXT_ROOM(buffer) ((int)(sizeof(buffer) / sizeof((buffer)[0])))
 
+// The room every export gives a path or other whole text it takes off the
+// stack: a standard host's whole string, terminator included.
+const int PathRoom = 1024;
+
 // Copies at most room - 1 characters and a terminator.
 void CopyText(PluginChar* to, const PluginChar* from, int room);
 

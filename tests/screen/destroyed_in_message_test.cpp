@@ -23,6 +23,7 @@
 #include "support/ImageFiles.h"
 #include "support/ImportHook.h"
 #include "support/PluginHost.h"
+#include "support/SecondThread.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
 
@@ -77,6 +78,8 @@ struct Run {
 // The fixture's windows, alive for the whole child, and the plug-in.
 HWND g_installer, g_page, g_back, g_driver;
 HMODULE g_plugin;
+// The export's values for the case's window (the export again as an input).
+std::vector<std::string> g_args;
 
 bool Hit(Position at, UINT message) {
     if (at != g.position || g.step < 0 || message == WM_DESTROY || message == WM_NCDESTROY ||
@@ -128,6 +131,8 @@ const char* const kPageClass = "PomerelTablePage";
 
 HWND MakeButton() { return MakeChild(g_page, "BUTTON", "&Next", WS_TABSTOP | BS_PUSHBUTTON, 10, 10, 85, 27); }
 HWND MakeLink() { return MakeChild(g_page, "STATIC", "&Visit", SS_NOTIFY, 10, 50, 80, 16); }
+HWND MakeCheck() { return MakeChild(g_page, "BUTTON", "&Agree", WS_TABSTOP | BS_AUTOCHECKBOX, 10, 50, 120, 20); }
+HWND MakeText() { return MakeChild(g_page, "STATIC", "Some text", 0, 10, 50, 120, 20); }
 HWND MakeBar() { return MakeChild(g_page, PROGRESS_CLASSA, "", 0, 10, 80, 200, 24); }
 HWND MakePage() { return MakeChild(g_installer, kPageClass, "", 0, 0, 130, 300, 100); }
 HWND MakeTop(int x, int y, int width, int height) {
@@ -168,6 +173,24 @@ const Input kProgress = {"progress messages",
                           [] { Send(PBM_SETRANGE, 0, MAKELPARAM(0, 30000)); }, [] { Send(PBM_DELTAPOS, 10); },
                           [] { Send(PBM_STEPIT); }}};
 
+// The export once more on the skinned window, as a script calls it: from
+// the page's own functions, or from a section while this thread takes the
+// window's messages. Its answer goes.
+void CallAgain(PluginHost& host) {
+    size_t before = host.Stack().size();
+    for (size_t i = g_args.size(); i-- > 0;) host.Push(g_args[i]);
+    host.Call(g.kind->exportName, g_installer);
+    if (host.Stack().size() > before) host.Pop();
+}
+PluginHost* g_host;
+const Input kAgain = {"the export again", {[] { CallAgain(*g_host); }}};
+const Input kAgainFromSection = {"the export again from a section", {[] {
+                                     RunOnSecondThread([] {
+                                         PluginHost install;
+                                         CallAgain(install);
+                                     });
+                                 }}};
+
 const std::vector<const char*> kDialogArgs = {"back.bmp", "Setup", "Another version", "Remove it?"};
 
 // The table: every kind of skin with the inputs that reach it and who may
@@ -184,6 +207,12 @@ const Kind kKinds[] = {
      {Previous, Later, Parent}},
     {"Link", "Link", MakeLink, 0, false, {kWindow, "7"}, "",
      {&kPaint, &kHover, &kClick, &kSpace, &kFocus, &kText, &kEnable, &kCues}, {Previous, Later, Parent, Script}},
+    {"Transparent", "SetTransparent", MakeCheck, 0, false, {kWindow, "C00000"}, "sucess",
+     {&kPaint, &kAgain, &kAgainFromSection}, {Previous, Later, Parent}},
+    {"TransparentText", "SetTransparent", MakeText, 0, false, {kWindow, "C00000"}, "sucess",
+     {&kPaint, &kAgain, &kAgainFromSection}, {Previous, Later, Parent}},
+    {"CheckStrip", "SetCheckSkin", MakeCheck, 0, false, {kWindow, "strip.bmp", "C00000"}, "sucess",
+     {&kPaint, &kAgain, &kAgainFromSection}, {Previous, Later, Parent}},
     {"Progress", "InitProgress", MakeBar, 0, false, {kWindow}, "", {&kPaint, &kProgress, &kHover, &kEnable},
      {Previous, Later, Parent}},
     {"ProgressImages", "SetProgressSkin", MakeBar, 0, false, {kWindow, "fill.bmp", "track.bmp"}, "",
@@ -353,6 +382,7 @@ public:
         WriteSolidBmp(dir.File("back.bmp"), 64, 64, RGB(40, 90, 160));
         WriteSolidBmp(dir.File("fill.bmp"), 20, 8, RGB(0, 160, 0));
         WriteSolidBmp(dir.File("track.bmp"), 20, 8, RGB(90, 90, 90));
+        WriteSolidBmp(dir.File("strip.bmp"), 13, 8 * 13, RGB(200, 120, 0));
         WNDCLASSA wc = {};
         wc.lpfnWndProc = PageProc;
         wc.hInstance = GetModuleHandleA(nullptr);
@@ -374,6 +404,7 @@ public:
         HookImport(host.module, "kernel32.dll", "VirtualAlloc", (void*)CountVirtualAlloc);
         HookImport(host.module, "kernel32.dll", "VirtualFree", (void*)CountVirtualFree);
         g_plugin = host.module;
+        g_host = &host;
         host.Call("DllInitalize");
     }
 
@@ -468,7 +499,9 @@ private:
             before = SetWindowsHookExA(WH_CALLWNDPROC, BeforeInit, nullptr, GetCurrentThreadId());
             after = SetWindowsHookExA(WH_CALLWNDPROCRET, AfterInit, nullptr, GetCurrentThreadId());
         }
-        for (size_t i = kind.args.size(); i-- > 0;) host.Push(Arg(kind.args[i]));
+        g_args.clear();
+        for (const char* arg : kind.args) g_args.push_back(Arg(arg));
+        for (size_t i = g_args.size(); i-- > 0;) host.Push(g_args[i]);
         host.Call(kind.exportName, kind.isInstaller ? g.victim : g_installer, &extra);
         if (kind.make && position == Later) g.skin = Subclass(g.victim, OverProc);
         // The export's answer, if it gives one, over what was there before.

@@ -11,9 +11,12 @@
 #include <vector>
 #include "support/DialogWatcher.h"
 #include "support/ImportHook.h"
+#include "support/PluginFaults.h"
 #include "support/PluginHost.h"
+#include "support/SecondThread.h"
 #include "support/TempDir.h"
 #include "support/TestWindows.h"
+#include "support/WaitUntil.h"
 
 namespace {
 
@@ -149,6 +152,127 @@ TEST_F(GdiplusStart, ItStopsOnlyAfterTheSkinsAreReleased) {
     RedrawWindow(installer, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     EXPECT_EQ(Gdiplus_::draws, draws);
     EXPECT_EQ(Gdiplus_::drawsWithoutStart, 0);
+    DestroyWindow(installer);
+    EXPECT_EQ(dir.Read("dumpfile.txt"), "");
+}
+
+// A thread that owns a window with one button and repaints it at every turn,
+// until it is told to stop taking messages.
+struct ButtonThread {
+    int y;
+    HWND top = nullptr, button = nullptr;
+    LONG stock = 0;
+    volatile LONG stall = 0, quit = 0, turns = 0;
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    HANDLE resume = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    HANDLE stalled = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+    HANDLE thread;
+    explicit ButtonThread(int y_) : y(y_) {
+        thread = CreateThread(nullptr, 0, Run, this, 0, nullptr);
+        WaitForSingleObject(ready, 30000);
+    }
+    ~ButtonThread() {
+        InterlockedExchange(&quit, 1);
+        SetEvent(resume);
+        WaitForSingleObject(thread, 30000);
+        for (HANDLE h : {ready, resume, stalled, thread}) CloseHandle(h);
+    }
+    static DWORD WINAPI Run(void* self) {
+        ButtonThread& t = *(ButtonThread*)self;
+        t.top = MakeTopWindow(WS_POPUP | WS_VISIBLE, -400, t.y, 200, 40, "owner");
+        t.button = MakeChild(t.top, "BUTTON", "Next", BS_PUSHBUTTON | WS_VISIBLE, 10, 5, 80, 25, 1);
+        t.stock = GetWindowLongA(t.button, GWL_WNDPROC);
+        SetEvent(t.ready);
+        while (!t.quit) {
+            if (t.stall) {
+                SetEvent(t.stalled);
+                WaitForSingleObject(t.resume, 30000);
+            }
+            DispatchWaiting();
+            RedrawWindow(t.top, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+            InterlockedIncrement(&t.turns);
+            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
+        DestroyWindow(t.top);
+        return 0;
+    }
+    // Takes no message from now on, until Resume.
+    bool Stall() {
+        InterlockedExchange(&stall, 1);
+        return WaitForSingleObject(stalled, 30000) == WAIT_OBJECT_0;
+    }
+    void Resume() {
+        InterlockedExchange(&stall, 0);
+        SetEvent(resume);
+    }
+    // Has taken its messages and repainted twice since.
+    bool TwoTurns() {
+        LONG from = turns;
+        return WaitUntil([&] { return turns >= from + 2; }, 30000);
+    }
+    bool Skinned() const { return GetWindowLongA(button, GWL_WNDPROC) != stock; }
+};
+
+// The plug-in's waits for a window thread that gave no answer, in ms.
+typedef LRESULT(WINAPI* SendTimeout)(HWND, UINT, WPARAM, LPARAM, UINT, UINT, PDWORD_PTR);
+SendTimeout g_realSend = nullptr;
+volatile LONG g_waitedInVain = 0;
+LRESULT WINAPI CountingSend(HWND window, UINT message, WPARAM wParam, LPARAM lParam, UINT flags, UINT limit,
+                            PDWORD_PTR answer) {
+    LRESULT result = g_realSend(window, message, wParam, lParam, flags, limit, answer);
+    if (!result && GetLastError() == ERROR_TIMEOUT) InterlockedExchangeAdd(&g_waitedInVain, (LONG)limit);
+    return result;
+}
+
+// DllUnInitalize from the install thread while two window threads do not
+// answer: it waits for them once, not once each, gives back the skins of
+// the thread that answers, and GDI+ stays for the skins it could not reach,
+// which paint on when their threads answer again; the next end releases them.
+TEST_F(GdiplusStart, AnEndThatSomeWindowThreadsDoNotAnswerWaitsOnceAndLeavesGdiplusToTheirSkins) {
+    PluginFaults faults(host.module);
+    // Made first: its handle comes first in the walk.
+    HWND installer = MakeTopWindow(WS_POPUP | WS_VISIBLE, -400, -300, 200, 100, "installer");
+    HWND mine = MakeChild(installer, "BUTTON", "Next", BS_PUSHBUTTON | WS_VISIBLE, 10, 10, 80, 25, 1);
+    LONG mineStock = GetWindowLongA(mine, GWL_WNDPROC);
+    ButtonThread first(-200), second(-150);
+    for (HWND button : {mine, first.button, second.button}) {
+        host.Args({HandleText(button), "Z:\\none.png"});
+        host.Call("SetBtnSkin");
+    }
+    RedrawWindow(installer, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    ASSERT_TRUE(first.TwoTurns() && second.TwoTurns());
+    ASSERT_TRUE(first.Skinned() && second.Skinned());
+    ASSERT_NE(GetWindowLongA(mine, GWL_WNDPROC), mineStock);
+
+    g_realSend = (SendTimeout)HookImport(host.module, "user32.dll", "SendMessageTimeoutA", (void*)CountingSend);
+    ASSERT_NE(g_realSend, nullptr);
+    g_waitedInVain = 0;
+    ASSERT_TRUE(first.Stall() && second.Stall());
+    bool ended = RunOnSecondThread([&] {
+        PluginHost install;
+        install.Call("DllUnInitalize");
+    });
+    ASSERT_TRUE(ended);
+    // 5 s for the walk, and a moment for the thread met after it.
+    EXPECT_LE(g_waitedInVain, 5000 + 100) << "waited for each thread that did not answer";
+    EXPECT_GT(g_waitedInVain, 0) << "waited for nobody";
+    EXPECT_EQ(GetWindowLongA(mine, GWL_WNDPROC), mineStock) << "the answering thread's skin stayed";
+    EXPECT_EQ(Gdiplus_::shutdowns, 0) << "GDI+ stopped under skins that still paint";
+
+    first.Resume();
+    second.Resume();
+    ASSERT_TRUE(first.TwoTurns() && second.TwoTurns());
+    EXPECT_EQ(Gdiplus_::drawsWithoutStart, 0) << "skins painted with GDI+ stopped";
+    HookImport(host.module, "user32.dll", "SendMessageTimeoutA", (void*)g_realSend);
+
+    host.Call("DllUnInitalize");
+    EXPECT_FALSE(first.Skinned());
+    EXPECT_FALSE(second.Skinned());
+    EXPECT_EQ(Gdiplus_::shutdowns, Gdiplus_::startups);
+    EXPECT_TRUE(Gdiplus_::live.empty());
+    ASSERT_TRUE(first.TwoTurns() && second.TwoTurns());
+    EXPECT_EQ(Gdiplus_::drawsWithoutStart, 0);
+    EXPECT_EQ(faults.Count(), 0);
     DestroyWindow(installer);
     EXPECT_EQ(dir.Read("dumpfile.txt"), "");
 }

@@ -143,6 +143,81 @@ TEST_F(ReskinThreads, EveryChangeOfAnExistingSkinEndsWithTheLastOneAskedFor) {
     EXPECT_EQ(faults.Count(), 0);
 }
 
+// Widens the moment between a new skin's entry and its procedure: for the
+// first swaps of a window procedure on another thread than the window
+// thread, the swap waits (a moment at most) for a release to end first.
+typedef LONG(WINAPI* SetLong)(HWND, int, LONG);
+SetLong g_realSetLongA = nullptr, g_realSetLongW = nullptr;
+DWORD g_windowThread = 0;
+HANDLE g_releaseEnded = nullptr;
+volatile LONG g_heldSwaps = 0;
+void LetAReleaseRunFirst(int index) {
+    if (index != GWL_WNDPROC || GetCurrentThreadId() == g_windowThread) return;
+    if (InterlockedDecrement(&g_heldSwaps) < 0) return;
+    ResetEvent(g_releaseEnded);
+    WaitForSingleObject(g_releaseEnded, 200);
+}
+LONG WINAPI SetLongALate(HWND window, int index, LONG value) {
+    LetAReleaseRunFirst(index);
+    return g_realSetLongA(window, index, value);
+}
+LONG WINAPI SetLongWLate(HWND window, int index, LONG value) {
+    LetAReleaseRunFirst(index);
+    return g_realSetLongW(window, index, value);
+}
+
+// New skins made on the install thread while the window thread gives every
+// skin back, again and again: a release meets a skin whole or not at all.
+// No fault, nothing logged, and after a last release every window has its
+// own procedure again.
+TEST_F(ReskinThreads, NewSkinsMadeOnASecondThreadWhileTheWindowThreadReleasesThem) {
+    ASSERT_NE(host.module, nullptr);
+    PluginFaults faults(host.module);
+    SkinScene page(PageScene, 0, 0), button(ButtonScene, 0, 70), bar(BarScene, 0, 140), link(LinkScene, 0, 210);
+    struct Target {
+        const SkinScene& scene;
+        ExportCall call;
+        LONG stock;
+    } targets[] = {
+        {page, {"InitBkSkin", {"@", "backA.bmp"}}, 0},
+        {button, {"SetBtnSkin", {"@", "spriteA.bmp"}}, 0},
+        {bar, {"InitProgress", {"@"}}, 0},
+        {link, {"Link", {"@", "1"}}, 0},
+    };
+    for (Target& target : targets) target.stock = GetWindowLongA(target.scene.target, GWL_WNDPROC);
+    g_windowThread = GetCurrentThreadId();
+    g_releaseEnded = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    g_heldSwaps = 24;
+    g_realSetLongA = (SetLong)HookImport(host.module, "user32.dll", "SetWindowLongA", (void*)SetLongALate);
+    g_realSetLongW = (SetLong)HookImport(host.module, "user32.dll", "SetWindowLongW", (void*)SetLongWLate);
+    ASSERT_TRUE(g_realSetLongA || g_realSetLongW);
+    volatile LONG releases = 0;
+    bool ended = RunOnSecondThread(
+        [&] {
+            PluginHost install;
+            // The window a release can meet half made is narrow: many rounds.
+            for (int round = 0; round < 4 * kRounds || (releases < 8 * kRounds && round < 100 * kRounds); ++round)
+                for (const Target& target : targets) CallExport(install, target.call, target.scene);
+        },
+        [&] {
+            host.Call("DllUnInitalize");
+            InterlockedIncrement(&releases);
+            SetEvent(g_releaseEnded);
+            RepaintNow(page.top);
+        });
+    if (g_realSetLongA) HookImport(host.module, "user32.dll", "SetWindowLongA", (void*)g_realSetLongA);
+    if (g_realSetLongW) HookImport(host.module, "user32.dll", "SetWindowLongW", (void*)g_realSetLongW);
+    CloseHandle(g_releaseEnded);
+    ASSERT_TRUE(ended) << "the install thread hung";
+    printf("%ld releases meanwhile\n", releases);
+    EXPECT_GE(releases, 8 * kRounds) << "the window thread barely released meanwhile";
+    host.Call("DllUnInitalize");
+    for (const Target& target : targets)
+        EXPECT_EQ(GetWindowLongA(target.scene.target, GWL_WNDPROC), target.stock) << target.call.name;
+    EXPECT_EQ(faults.Count(), 0);
+    EXPECT_EQ(dir.Read("dumpfile.txt"), "");
+}
+
 // An installer has one stack: the script's calls take their values off it
 // and put their answers on it one at a time. A dialog holds it only while it
 // takes its values and gives its answer, not while it is up.

@@ -31,7 +31,8 @@ std::string Arg(const std::string& arg, HWND target) {
     if (arg == "@") return HandleText(target);
     if (arg == "@low") return HandleText((HWND)low);
     if (arg == "@ffff") return HandleText((HWND)(low | 0xFFFF0000u));
-    if (arg.size() > 4 && arg.compare(arg.size() - 4, 4, ".bmp") == 0) {
+    // A file of the current folder; a full path stays as it is.
+    if (arg.size() > 4 && arg.compare(arg.size() - 4, 4, ".bmp") == 0 && arg.find('\\') == std::string::npos) {
         char full[MAX_PATH];
         GetFullPathNameA(arg.c_str(), sizeof(full), full, nullptr);
         return full;

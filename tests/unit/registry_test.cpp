@@ -64,7 +64,7 @@ TEST_F(RegistryTest, MessagesReachTheObjectAndForwardToThePreviousProcedure) {
     HWND hwnd = MakeWindow();
     ProbeSkin* probe = new ProbeSkin(1, 1);
     probe->hwnd = hwnd;
-    probe->HookWndProc();
+    ASSERT_TRUE(probe->HookWndProc());
     EXPECT_EQ(FindSkinWindow(hwnd), probe);
     EXPECT_EQ(probe->prevWndProc, (WNDPROC)Recorder);
     EXPECT_EQ((WNDPROC)GetWindowLongA(hwnd, GWL_WNDPROC), (WNDPROC)UIWndProc);
@@ -80,7 +80,7 @@ TEST_F(RegistryTest, DestroyWithAutoDeleteRemovesAndDeletes) {
     HWND hwnd = MakeWindow();
     ProbeSkin* probe = new ProbeSkin(1, 7);
     probe->hwnd = hwnd;
-    probe->HookWndProc();
+    ASSERT_TRUE(probe->HookWndProc());
     g_received.clear();
     DestroyWindow(hwnd);
     EXPECT_FALSE(IsRegistered(hwnd));
@@ -93,7 +93,7 @@ TEST_F(RegistryTest, PreviousProcedureGetsNcDestroyWithItsParameters) {
     HWND hwnd = MakeWindow();
     ProbeSkin* probe = new ProbeSkin(1, 7);
     probe->hwnd = hwnd;
-    probe->HookWndProc();
+    ASSERT_TRUE(probe->HookWndProc());
     g_received.clear();
     // Sent directly, so the parameters are the test's own.
     UIWndProc(hwnd, WM_NCDESTROY, 0x55, 0x66);
@@ -109,7 +109,7 @@ TEST_F(RegistryTest, DestroyWithoutAutoDeleteKeepsTheObject) {
     HWND hwnd = MakeWindow();
     ProbeSkin probe(0, 3);
     probe.hwnd = hwnd;
-    probe.HookWndProc();
+    ASSERT_TRUE(probe.HookWndProc());
     DestroyWindow(hwnd);
     EXPECT_FALSE(IsRegistered(hwnd));
     EXPECT_TRUE(g_destroyed.empty());
@@ -125,7 +125,7 @@ TEST_F(RegistryTest, UnInitalizeDestroysEveryObjectOnceInAscendingHandleOrder) {
     for (int i : order) {
         ProbeSkin* probe = new ProbeSkin(i % 2, (int)(UINT_PTR)windows[i]);
         probe->hwnd = windows[i];
-        probe->HookWndProc();
+        ASSERT_TRUE(probe->HookWndProc());
     }
     RegisterSkinWindow((HWND)0x7FFF0000, nullptr);  // a null entry is skipped
     DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);
@@ -313,12 +313,12 @@ TEST_F(RegistryTest, NullEntryAnswersZero) {
 
 TEST_F(RegistryTest, HookWithoutAWindowLogsAndRegistersNothing) {
     ProbeSkin nowindow(1, 1);
-    nowindow.HookWndProc();
+    EXPECT_FALSE(nowindow.HookWndProc());
     HWND dead = MakeWindow();
     DestroyWindow(dead);
     ProbeSkin deadwindow(1, 2);
     deadwindow.hwnd = dead;
-    deadwindow.HookWndProc();
+    EXPECT_FALSE(deadwindow.HookWndProc());
     EXPECT_TRUE(ControlRegistry.empty());
     EXPECT_EQ(nowindow.prevWndProc, nullptr);
     // "HookWndProc句柄为空！" in code page 936, twice, CRLF from text mode

@@ -115,13 +115,14 @@ TEST_F(SkinExports, InitBkSkinFailuresAnswerErrorAndCreateNothing) {
     }
 }
 
-TEST_F(SkinExports, InitBkSkinKeeps259BytesOfThePath) {
+// As much of the path as every other export takes: a standard host's whole string.
+TEST_F(SkinExports, InitBkSkinKeepsThePathAsEveryExportDoes) {
     HWND a = Child("STATIC"), b = Child("STATIC");
-    std::string exact(259, 'p'), longer = std::string(259, 'q') + std::string(41, 'r');
-    Call(InitBkSkin, {Handle(a), exact});
+    std::string over(300, 'p'), longer = std::string(PathRoom - 1, 'q') + std::string(41, 'r');
+    Call(InitBkSkin, {Handle(a), over});
     Call(InitBkSkin, {Handle(b), longer});
-    EXPECT_EQ(static_cast<DialogSkin*>(FindSkinWindow(a))->imagePath.c_str(), exact);
-    EXPECT_EQ(static_cast<DialogSkin*>(FindSkinWindow(b))->imagePath.c_str(), std::string(259, 'q'));
+    EXPECT_EQ(static_cast<DialogSkin*>(FindSkinWindow(a))->imagePath.c_str(), over);
+    EXPECT_EQ(static_cast<DialogSkin*>(FindSkinWindow(b))->imagePath.c_str(), std::string(PathRoom - 1, 'q'));
 }
 
 TEST_F(SkinExports, SetBtnSkinTwiceKeepsOneObjectWithTheNewPath) {
