@@ -84,6 +84,19 @@ int main() {
     Compare("image check box paint (vs bare page+frame+caption)", 50, [&] { imageSkin->Paint(dib.dc); },
             [&] { bare(true); });
     Compare("transparent check box paint (vs stock check box)", 50, [&] { clearSkin->Paint(dib.dc); }, stockPaint);
+    Compare("image check box paint (vs stock check box)", 50, [&] { imageSkin->Paint(dib.dc); }, stockPaint);
+    // A tick on the screen: the check set and the window painted at once,
+    // the image check box against the stock one.
+    ShowWindow(parent, SW_SHOWNOACTIVATE);
+    UpdateWindow(parent);
+    auto tick = [](HWND box) {
+        SendMessageA(box, BM_SETCHECK, SendMessageA(box, BM_GETCHECK, 0, 0) ? BST_UNCHECKED : BST_CHECKED, 0);
+        UpdateWindow(box);
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&msg);
+    };
+    Compare("image check box tick, on screen (vs stock check box tick)", 50, [&] { tick(image); },
+            [&] { tick(stock); });
     DestroyWindow(parent);
     DeleteFileA(page.c_str());
     DeleteFileA(strip.c_str());

@@ -82,7 +82,7 @@ int main() {
     Compare(name[0], 2000, [&] { ChooseArt(onlyPath, dpi, &art); }, [&] { StampFile(plainPath, &stamp); });
     wsprintfA(name[0], "choosing the art at %d dpi, only an @2x file, remembered (vs one look-up of the named file)",
               dpi);
-    Compare(name[0], 2000, [&] { ChooseArtAgain(onlyPath, 1, dpi, &memo, &art); },
+    Compare(name[0], 2000, [&] { ChooseArtAgain(onlyPath, dpi, &memo, &art); },
             [&] { StampFile(plainPath, &stamp); });
     fflush(stdout);
     DestroyWindow(plain);

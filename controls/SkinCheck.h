@@ -8,6 +8,7 @@
 #pragma once
 #include "controls/SkinTransparent.h"
 #include "core/ImageFile.h"
+#include "core/ImageStore.h"
 #include "core/OwnedText.h"
 
 class SkinCheck : public SkinTransparent {
@@ -31,8 +32,10 @@ protected:
     void PaintMark(HDC dc, const RECT& box, LRESULT buttonState) override;
 
 private:
-    // The strip, loaded once per paint by MarkSize for PaintMark.
-    Gdiplus::GpImage* strip;
+    // The strip from the image store, taken by MarkSize for PaintMark and
+    // let go after it; the art chosen for the window's DPI.
+    ImageHold strip;
+    int stripPercent;
 };
 
 // The frames a strip holds for a control of this style: 8, or 12 with a

@@ -125,6 +125,24 @@ bool ReadFileStream(const WCHAR* path, IStream** stream, FileStamp* stamp) {
     return true;
 }
 
+UINT BigEndian(const BYTE* at, int count) {
+    UINT value = 0;
+    for (int i = 0; i < count; ++i) value = value << 8 | at[i];
+    return value;
+}
+
+// An image the store cannot draw: refused before GDI+ sees it.
+bool TooLarge(IStream* stream) {
+    HGLOBAL block = nullptr;
+    if (GetHGlobalFromStream(stream, &block) != S_OK) return false;
+    const BYTE* bytes = (const BYTE*)GlobalLock(block);
+    if (!bytes) return false;
+    UINT width = 0, height = 0;
+    bool stated = StatedImageSize(bytes, GlobalSize(block), &width, &height);
+    GlobalUnlock(block);
+    return stated && (unsigned long long)width * height > LargestDecodedPixels;
+}
+
 // Counted as decoded 32-bit pixels and the file's bytes.
 size_t Cost(UINT width, UINT height, const FileStamp& stamp) {
     unsigned long long bytes = (unsigned long long)width * height * 4 + stamp.sizeLow;
@@ -159,6 +177,53 @@ StoredImage* List(StoredImage* fresh, StoredImage* older) {
 
 }  // namespace
 
+bool StatedImageSize(const BYTE* b, size_t length, UINT* width, UINT* height) {
+    if (length >= 24 && memcmp(b, "\x89PNG\r\n\x1a\n", 8) == 0 && memcmp(b + 12, "IHDR", 4) == 0) {
+        *width = BigEndian(b + 16, 4);
+        *height = BigEndian(b + 20, 4);
+        return true;
+    }
+    if (length >= 26 && b[0] == 'B' && b[1] == 'M') {
+        UINT header = b[14] | b[15] << 8;
+        if (header == 12) {
+            *width = b[18] | b[19] << 8;
+            *height = b[20] | b[21] << 8;
+        } else {
+            int w = (int)(b[18] | b[19] << 8 | b[20] << 16 | (UINT)b[21] << 24);
+            int h = (int)(b[22] | b[23] << 8 | b[24] << 16 | (UINT)b[25] << 24);
+            *width = w < 0 ? 0u - (UINT)w : (UINT)w;
+            *height = h < 0 ? 0u - (UINT)h : (UINT)h;  // top-down
+        }
+        return true;
+    }
+    if (length >= 10 && memcmp(b, "GIF8", 4) == 0) {
+        *width = b[6] | b[7] << 8;
+        *height = b[8] | b[9] << 8;
+        return true;
+    }
+    if (length >= 4 && b[0] == 0xFF && b[1] == 0xD8) {
+        // The first frame header among the markers.
+        size_t at = 2;
+        while (at + 9 < length && b[at] == 0xFF) {
+            BYTE marker = b[at + 1];
+            if (marker == 0xFF) {
+                ++at;
+                continue;
+            }
+            UINT size = BigEndian(b + at + 2, 2);
+            bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame) {
+                *height = BigEndian(b + at + 5, 2);
+                *width = BigEndian(b + at + 7, 2);
+                return true;
+            }
+            if (size < 2) return false;
+            at += 2 + size;
+        }
+    }
+    return false;
+}
+
 bool SameStamp(const FileStamp& a, const FileStamp& b) { return memcmp(&a, &b, sizeof(a)) == 0; }
 
 bool StampFile(const WCHAR* path, FileStamp* stamp) {
@@ -173,6 +238,11 @@ bool StampFile(const WCHAR* path, FileStamp* stamp) {
 }
 
 ImageHold::~ImageHold() { LetGo(entry); }
+
+void ImageHold::Release() {
+    LetGo(entry);
+    entry = nullptr;
+}
 
 Gdiplus::GpImage* ImageHold::Image() const { return entry ? entry->image : nullptr; }
 const FileStamp& ImageHold::Stamp() const { return entry->stamp; }
@@ -202,7 +272,7 @@ bool ImageHold::TakeFile(const WCHAR* fullPath, const FileStamp& now) {
     if (!fresh) return false;
     size_t length = lstrlenW(fullPath);
     fresh->path = new (std::nothrow) WCHAR[length + 1];
-    if (!fresh->path || !ReadFileStream(fullPath, &fresh->stream, &fresh->stamp) ||
+    if (!fresh->path || !ReadFileStream(fullPath, &fresh->stream, &fresh->stamp) || TooLarge(fresh->stream) ||
         GdipLoadImageFromStream(fresh->stream, &fresh->image) != Gdiplus::Ok) {
         fresh->image = nullptr;
         delete fresh;

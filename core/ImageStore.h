@@ -21,6 +21,14 @@ const size_t KeptImageCap = 64 * 1024 * 1024;
 // A larger decode is used and dropped: what stays is what was drawn from it.
 const size_t LargestKeptImage = KeptImageCap / 4;
 
+// Larger images are refused before they are decoded: GDI+ under Wine
+// decodes and draws a picture whole, and one of 100 million pixels takes
+// hundreds of megabytes it may not give back, or fails inside GDI+.
+const unsigned long long LargestDecodedPixels = 16 * 1024 * 1024;
+// The width and height a PNG, BMP, GIF or JPEG file's bytes state; false
+// for another format or bytes too short to tell.
+bool StatedImageSize(const BYTE* bytes, size_t length, UINT* width, UINT* height);
+
 struct StoredImage;
 
 // One drawing's hold on a decoded image; let go by the destructor.
@@ -38,6 +46,9 @@ public:
     // One of the plug-in's own sprites (core/BuiltInArt.h) at `percent`,
     // drawn at its first use in a run. False for no such sprite.
     bool TakeResource(int id, int percent = 100);
+
+    // Lets go of the image now.
+    void Release();
 
     Gdiplus::GpImage* Image() const;
     // What was decoded: its stamp (zero for a resource) and size.

@@ -13,16 +13,6 @@ void PictureDraw::Look(UINT, UINT, int look[2]) const { look[0] = look[1] = 0; }
 
 namespace {
 
-// Paths name the same file whatever their case.
-UINT PathHash(const WCHAR* path) {
-    UINT hash = 2166136261u;
-    for (; *path; ++path) {
-        WCHAR c = *path >= 'A' && *path <= 'Z' ? (WCHAR)(*path + 32) : *path;
-        hash = (hash ^ c) * 16777619u;
-    }
-    return hash;
-}
-
 // The file's full path, the store's key: a relative path names the file it
 // names now. False for a path that does not fit.
 bool FullPath(const PluginChar* path, WCHAR full[1024]) {
@@ -68,24 +58,24 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     ArtChoice art;
     if (source.path) {
         // Missing now: the picture goes, and the control shows its missing-image look.
-        if (!FullPath(source.path, full) || !ChooseArtAgain(full, PathHash(full), scale.dpi, &kept.art, &art)) {
+        if (!FullPath(source.path, full) || !ChooseArtAgain(full, scale.dpi, &kept.art, &art)) {
             kept.surface.Drop();
             kept.held = false;
             return;
         }
         key.stamp = art.stamp;
-        key.source = PathHash(art.path);
         scale.percent = art.percent;
     } else {
         scale.percent = SpritePercent(scale.dpi);
-        key.source = (UINT)(source.resourceId | scale.percent << 16);
+        key.resource = (UINT)(source.resourceId | scale.percent << 16);
     }
     key.width = width;
     key.height = height;
     key.dpi = ScreenDpi();
     key.scale = scale;
     const PictureKey& old = kept.key;
-    if (kept.held && old.source == key.source && SameStamp(old.stamp, key.stamp) && old.width == width &&
+    bool sameFile = source.path ? kept.file.Names(art.path) : true;
+    if (kept.held && sameFile && old.resource == key.resource && SameStamp(old.stamp, key.stamp) && old.width == width &&
         old.height == height && old.dpi == key.dpi && old.scale.percent == scale.percent &&
         old.scale.dpi == scale.dpi) {
         draw.Look(old.imageWidth, old.imageHeight, key.look);
@@ -95,6 +85,8 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         }
     }
     kept.held = false;
+    // Without memory for the path the picture is drawn anew at every paint.
+    bool named = !source.path || kept.file.Set(art.path);
     bool taken = source.path ? hold.TakeFile(art.path, key.stamp) : hold.TakeResource(source.resourceId, scale.percent);
     if (!taken || !hold.Image()) {
         kept.surface.Drop();
@@ -113,7 +105,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         direct = width > 0 && height > 0;
         if (!direct) {
             kept.key = key;
-            kept.held = true;
+            kept.held = named;
         }
         return;
     }
@@ -123,7 +115,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     }
     kept.surface.End();
     kept.key = key;
-    kept.held = true;
+    kept.held = named;
 }
 
 void Picture::Paint(HDC dc) const {

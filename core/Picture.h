@@ -37,7 +37,7 @@ struct PictureSource {
 
 // What a surface was drawn for.
 struct PictureKey {
-    UINT source;  // of the full path, or the resource id
+    UINT resource;  // the sprite and its scale; 0 for a file, named by KeptPicture::file
     FileStamp stamp;
     int width, height, dpi;
     ArtScale scale;
@@ -51,7 +51,8 @@ struct KeptPicture {
     Surface surface;
     PictureKey key;
     bool held;
-    ArtMemo art;  // which of the named file and its @ files was drawn
+    PathCopy file;  // the full path of the file drawn
+    ArtMemo art;    // which of the named file and its @ files was drawn
 };
 
 // When set, every paint decodes its image anew and draws it straight on the

@@ -1,4 +1,5 @@
 #include "core/ScaledArt.h"
+#include <new>
 #include <string.h>
 
 namespace {
@@ -41,6 +42,16 @@ bool FolderWritten(const WCHAR* fullPath, FILETIME* written) {
 
 }  // namespace
 
+bool PathCopy::Set(const WCHAR* value) {
+    if (Names(value)) return true;
+    delete[] path;
+    int length = lstrlenW(value);
+    path = new (std::nothrow) WCHAR[length + 1];
+    if (!path) return false;
+    memcpy(path, value, (length + 1) * sizeof(WCHAR));
+    return true;
+}
+
 bool ArtPath(const WCHAR* fullPath, int percent, WCHAR out[1024]) {
     int which = 0;
     while (which < ArtScales && ArtPercent[which] != percent) ++which;
@@ -68,10 +79,10 @@ bool ChooseArt(const WCHAR* fullPath, int dpi, ArtChoice* choice) {
     return false;
 }
 
-bool ChooseArtAgain(const WCHAR* fullPath, UINT named, int dpi, ArtMemo* memo, ArtChoice* choice) {
+bool ChooseArtAgain(const WCHAR* fullPath, int dpi, ArtMemo* memo, ArtChoice* choice) {
     int order[ArtScales];
     Order(dpi, order);
-    if (memo->held && memo->named == named && memo->dpi == dpi) {
+    if (memo->held && memo->named.Names(fullPath) && memo->dpi == dpi) {
         // Nothing the scale prefers can appear beside the best choice; for
         // another one the folder tells whether a file came or went.
         FILETIME written;
@@ -88,7 +99,8 @@ bool ChooseArtAgain(const WCHAR* fullPath, UINT named, int dpi, ArtMemo* memo, A
     bool folder = FolderWritten(fullPath, &before);
     memo->held = ChooseArt(fullPath, dpi, choice);
     if (!memo->held) return false;
-    memo->named = named;
+    // Without memory for the name the choice is made again at every paint.
+    if (!memo->named.Set(fullPath)) memo->held = false;
     memo->dpi = dpi;
     memo->percent = choice->percent;
     memo->folderWritten = before;

@@ -8,6 +8,22 @@
 const int ArtScales = 3;
 const int ArtPercent[ArtScales] = {100, 150, 200};
 
+// A full path kept to tell later whether a path names the same file: the
+// whole path, in any case, as the store keys its images.
+class PathCopy {
+public:
+    PathCopy() : path(nullptr) {}
+    ~PathCopy() { delete[] path; }
+    PathCopy(const PathCopy&) = delete;
+    PathCopy& operator=(const PathCopy&) = delete;
+    // False without memory for the copy: it then names nothing.
+    bool Set(const WCHAR* value);
+    bool Names(const WCHAR* value) const { return path && lstrcmpiW(path, value) == 0; }
+
+private:
+    WCHAR* path;
+};
+
 // The file that is drawn for a window at `dpi`.
 struct ArtChoice {
     WCHAR path[1024];
@@ -28,11 +44,11 @@ bool ChooseArt(const WCHAR* fullPath, int dpi, ArtChoice* choice);
 struct ArtMemo {
     ArtMemo() : held(false) {}
     bool held;
-    UINT named;  // a hash of the named file's full path
+    PathCopy named;  // the named file's full path
     int dpi, percent;
     FILETIME folderWritten;
 };
-bool ChooseArtAgain(const WCHAR* fullPath, UINT named, int dpi, ArtMemo* memo, ArtChoice* choice);
+bool ChooseArtAgain(const WCHAR* fullPath, int dpi, ArtMemo* memo, ArtChoice* choice);
 
 // The name of the art for `percent` beside `fullPath`; false when it does
 // not fit.

@@ -133,8 +133,8 @@ Function .onInit
     !insertmacro ArtFiles fill.png
     !insertmacro ArtFiles track.png
     !insertmacro ArtFiles dialog.jpg
-    File "/oname=$PLUGINSDIR\check.png" "${__FILEDIR__}\art\check.png"
-    File "/oname=$PLUGINSDIR\radio.png" "${__FILEDIR__}\art\radio.png"
+    !insertmacro ArtFiles check.png
+    !insertmacro ArtFiles radio.png
     StrCpy $linkClicks 0
     StrCpy $stop 0
     ${Pomerel_GetDpi} $dpi

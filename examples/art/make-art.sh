@@ -14,7 +14,7 @@
 #                radio buttons, with soft edges over the page: unchecked normal,
 #                hover, pressed, disabled, then the same checked
 # Frame order: normal, hover, pressed, disabled, focused.
-# The custom-window sample's art but the check and radio strips is made at
+# The custom-window sample's art is made at
 # 1, 1.5 and 2 times these sizes (name.png, name@1.5x.png, name@2x.png),
 # drawn at each size, so that the plug-in picks crisp art at 120, 144 and
 # 192 DPI.
@@ -105,9 +105,7 @@ convert -size "$(size 335 191)" xc:"#fafdff" \
     -strip -quality 92 "dialog$x.jpg"
 
 # Check box and radio buttons: drawn with transparency around them, so the
-# page shows through their soft edges. Their strips are taken as they are
-# (stretched at other scales): made at 96 DPI only.
-[ "$S" = 1 ] || return 0
+# page shows through their soft edges.
 mark() {  # mark SHAPE FILL STROKE TICK OUT
     local tick
     tick="polyline $(c 3),$(c 7) $(c 6),$(c 10) $(c 11),$(c 3)"

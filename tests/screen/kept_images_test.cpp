@@ -220,6 +220,72 @@ TEST_P(RunEnd, DestroyedWindowsTakeTheirPicturesAlongAndTheEndOfTheRunTheDecodes
     host.Call("DllInitalize");
 }
 
+// A background of 10000 x 10000 pixels and a check box strip of 30000 x
+// 30000 (a 2 MB and a 0.7 MB PNG, made here): GDI+ would take hundreds of
+// megabytes for each and fail inside. They are refused as files that cannot
+// be loaded: the page shows its stock look, the check box a stock mark and
+// its caption, and the run's end leaves no memory behind.
+struct TooLarge : KeptImages, ::testing::WithParamInterface<bool> {};
+
+TEST_P(TooLarge, AnImageTooLargeToDrawShowsTheMissingImageLookAndLeavesNoMemory) {
+    bool check = GetParam();
+    std::string big = dir.File("big.png");
+    WriteFileBytes(big, check ? SolidPngBytes(30000, 30000, true, RGB(200, 0, 0)) : SolidPngBytes(10000, 10000, false));
+    // The stock look beside the window that shows it.
+    HWND stockPage = MakeTopWindow(WS_POPUP | WS_VISIBLE, 0, 0, 300, 120);
+    HWND stockBox = MakeChild(stockPage, "BUTTON", "Shortcut", BS_AUTOCHECKBOX | WS_VISIBLE, 20, 20, 200, 20, 1);
+    WarmDcCache();
+    host.Call("DllUnInitalize");
+    host.Call("DllInitalize");
+    long long privateStart = (long long)PrivateBytes();
+    HWND window = MakeTopWindow(WS_POPUP | WS_VISIBLE, 320, 0, 300, 120);
+    HWND box = MakeChild(window, "BUTTON", "Shortcut", BS_AUTOCHECKBOX | WS_VISIBLE, 20, 20, 200, 20, 1);
+    if (check) {
+        host.Args({HandleText(box), big, "202020"});
+        host.Call("SetCheckSkin");
+    } else {
+        host.Args({HandleText(window), big});
+        host.Call("InitBkSkin", window);
+    }
+    EXPECT_EQ(host.Pop(), "sucess");
+    for (HWND w : {stockPage, stockBox, window, box}) FillClient(w, kSentinel);
+    for (HWND w : {stockPage, window})
+        RedrawWindow(w, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    Pump();
+    if (check) {
+        // A stock mark at the stock box's place (most of its pixels where the
+        // stock box has its mark's; the page beneath differs), none of the
+        // strip's red.
+        COLORREF ground = WindowPixel(box, 195, 10), stockGround = WindowPixel(stockBox, 195, 10);
+        int marks = 0, same = 0, red = 0;
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 16; ++x) {
+                bool mark = WindowPixel(box, x, y) != ground, stockMark = WindowPixel(stockBox, x, y) != stockGround;
+                marks += mark;
+                same += mark == stockMark;
+                red += WindowPixel(box, x, y) == RGB(200, 0, 0);
+            }
+        EXPECT_GT(marks, 20) << "no mark drawn";
+        EXPECT_GT(same, 16 * 20 * 3 / 4) << "not where the stock mark is";
+        EXPECT_EQ(red, 0);
+    } else {
+        EXPECT_EQ(WindowPixel(window, 250, 100), WindowPixel(stockPage, 250, 100));
+    }
+    DestroyWindow(window);
+    Pump();
+    host.Call("DllUnInitalize");
+    long long privateEnd = (long long)PrivateBytes();
+    printf("private %.1f, then %.1f MB\n", Mb(privateStart), Mb(privateEnd));
+    EXPECT_LT(privateEnd - privateStart, 16 * 1024 * 1024LL);
+    DestroyWindow(stockPage);
+    host.Call("DllInitalize");
+}
+
+INSTANTIATE_TEST_SUITE_P(Images, TooLarge, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "ACheckBoxStrip" : "ABackground");
+                         });
+
 INSTANTIATE_TEST_SUITE_P(Endings, RunEnd, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "ByTheHostsUnload" : "ByDllUnInitalize");

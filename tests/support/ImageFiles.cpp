@@ -143,3 +143,92 @@ bool WriteArgbPng(const std::string& path, int width, int height, const std::fun
         GdipDisposeImage(bitmap);
     });
 }
+
+namespace {
+
+UINT PngCrc(const std::string& bytes, size_t from) {
+    static UINT table[256];
+    if (!table[1])
+        for (UINT n = 0; n < 256; ++n) {
+            UINT c = n;
+            for (int k = 0; k < 8; ++k) c = c & 1 ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            table[n] = c;
+        }
+    UINT c = 0xFFFFFFFFu;
+    for (size_t i = from; i < bytes.size(); ++i) c = table[(c ^ (BYTE)bytes[i]) & 255] ^ (c >> 8);
+    return c ^ 0xFFFFFFFFu;
+}
+
+void PutBig(std::string& out, UINT value) {
+    for (int shift = 24; shift >= 0; shift -= 8) out += (char)(value >> shift & 255);
+}
+
+void PngChunk(std::string& out, const char* type, const std::string& data) {
+    PutBig(out, (UINT)data.size());
+    size_t from = out.size();
+    out += type;
+    out += data;
+    PutBig(out, PngCrc(out, from));
+}
+
+// Deflate's bits, first bit lowest; Huffman codes go highest bit first.
+struct Bits {
+    std::string out;
+    UINT pending = 0;
+    int count = 0;
+    void Put(UINT value, int n) {
+        pending |= value << count;
+        count += n;
+        while (count >= 8) {
+            out += (char)(pending & 255);
+            pending >>= 8;
+            count -= 8;
+        }
+    }
+    void Code(UINT code, int n) {
+        UINT reversed = 0;
+        for (int i = 0; i < n; ++i) reversed |= (code >> i & 1) << (n - 1 - i);
+        Put(reversed, n);
+    }
+    void Flush() {
+        if (count) out += (char)(pending & 255);
+        pending = 0;
+        count = 0;
+    }
+};
+
+}  // namespace
+
+std::string SolidPngBytes(int width, int height, bool oneBit, COLORREF color) {
+    std::string png = "\x89PNG\r\n\x1a\n";
+    std::string header;
+    PutBig(header, width);
+    PutBig(header, height);
+    header += oneBit ? std::string("\x01\x03\x00\x00\x00", 5) : std::string("\x08\x02\x00\x00\x00", 5);
+    PngChunk(png, "IHDR", header);
+    if (oneBit) {
+        std::string palette = {(char)GetRValue(color), (char)GetGValue(color), (char)GetBValue(color)};
+        PngChunk(png, "PLTE", palette);
+    }
+    // Every byte is zero: each row's filter byte, and its pixels (black, or
+    // palette index 0). A literal zero, then copies of 258 at distance 1.
+    unsigned long long total = (unsigned long long)height * (1 + (oneBit ? (width + 7) / 8 : width * 3ull));
+    Bits bits;
+    bits.Put(1, 1);  // the last block
+    bits.Put(1, 2);  // of fixed codes
+    bits.Code(0x30, 8);
+    unsigned long long left = total - 1;
+    for (; left >= 258; left -= 258) {
+        bits.Code(0xC5, 8);  // length 258
+        bits.Code(0, 5);     // distance 1
+    }
+    for (; left; --left) bits.Code(0x30, 8);
+    bits.Code(0, 7);  // end of block
+    bits.Flush();
+    std::string data = "\x78\x01" + bits.out;
+    // Adler-32 of zeros: the first sum stays 1, the second counts the bytes.
+    PutBig(data, (UINT)(total % 65521) << 16 | 1);
+    PngChunk(png, "IDAT", data);
+    PngChunk(png, "IEND", "");
+    return png;
+}

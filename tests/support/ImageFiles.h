@@ -32,3 +32,8 @@ bool WriteArgbPng(const std::string& path, int width, int height, const std::fun
 // A PNG of a horizontal gradient between two colours, half transparent where
 // `alpha` is below 255.
 bool WriteGradientPng(const std::string& path, int width, int height, COLORREF from, COLORREF to, int alpha = 255);
+// A PNG of one colour written without GDI+, so that its size can be far
+// beyond what can be decoded: 24-bit black, or of one bit a pixel in
+// palette colour `color`. Its data is runs of zeros, so a 10000 x 10000
+// file is some 2 MB and a 30000 x 30000 one-bit file 0.7 MB.
+std::string SolidPngBytes(int width, int height, bool oneBit, COLORREF color = RGB(0, 0, 0));

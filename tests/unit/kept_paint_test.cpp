@@ -3,9 +3,11 @@
 // for every control and case, over a ground that is different in every
 // pixel (alpha shows there).
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 #include "controls/ControlState.h"
 #include "controls/DialogSkin.h"
@@ -29,6 +31,12 @@ void Ground(Dib& dib) {
     for (int y = 0; y < dib.height; ++y)
         for (int x = 0; x < dib.width; ++x)
             dib.bits[y * dib.width + x] = ((x * 7 & 255) << 16) | ((y * 5 & 255) << 8) | ((x + y) * 3 & 255);
+}
+
+std::wstring Wide(const std::string& text) {
+    WCHAR wide[1024] = {0};
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide, 1024);
+    return wide;
 }
 
 int Differences(const Dib& a, const Dib& b) {
@@ -200,6 +208,106 @@ TEST_F(KeptPaint, AChangedFrameSizeOrPositionIsDrawnAnewAndTheOldOneComesBack) {
     dib.Fill(RGB(1, 2, 3));
     button->Paint(dib.dc);
     EXPECT_EQ(dib.Count(frames[0], 0, 0, 90, 40), 90 * 40);
+}
+
+// Two file names in `folder` whose full paths a 32-bit key of the path
+// once took for one file: the lower-cased path's FNV-1a hash, as pictures
+// were keyed. Found by a birthday search in the folder itself, as a name's
+// hash depends on the path before it: of 300,000 names of six letters some
+// ten pairs collide (numbered names collide by the dozen or not at all, as
+// their digits differ in four bits only).
+void HashName(int i, char name[11]) {
+    UINT x = i * 2654435761u;
+    for (int j = 0; j < 6; ++j, x /= 26) name[j] = (char)('a' + x % 26);
+    lstrcpyA(name + 6, ".bmp");
+}
+
+bool HashTwins(const std::string& folder, std::string* first, std::string* second) {
+    auto hash = [](UINT h, const WCHAR* text) {
+        for (; *text; ++text) h = (h ^ (*text >= 'A' && *text <= 'Z' ? *text + 32 : *text)) * 16777619u;
+        return h;
+    };
+    WCHAR wide[1024] = {0}, full[1024] = {0};
+    MultiByteToWideChar(CP_ACP, 0, folder.c_str(), -1, wide, 1024);
+    GetFullPathNameW(wide, 1024, full, nullptr);
+    lstrcatW(full, L"\\");
+    UINT folderHash = hash(2166136261u, full);
+    // One block: the test builds that poison freed memory give each block pages of its own.
+    std::vector<std::pair<UINT, int>> hashes(300000);
+    for (int i = 0; i < 300000; ++i) {
+        char name[11];
+        WCHAR wideName[11];
+        HashName(i, name);
+        for (int j = 0; j < 11; ++j) wideName[j] = name[j];
+        hashes[i] = {hash(folderHash, wideName), i};
+    }
+    std::sort(hashes.begin(), hashes.end());
+    for (size_t i = 1; i < hashes.size(); ++i)
+        if (hashes[i].first == hashes[i - 1].first) {
+            char name[11];
+            HashName(hashes[i - 1].second, name);
+            *first = folder + "\\" + name;
+            HashName(hashes[i].second, name);
+            *second = folder + "\\" + name;
+            return true;
+        }
+    return false;
+}
+
+// A file that took the place of another's name in a control, of the same
+// size and times: the picture is of the file now named.
+TEST_F(KeptPaint, AFileNamedInsteadOfAnotherOfTheSameStampShowsItself) {
+    std::string a, b;
+    ASSERT_TRUE(HashTwins(dir.path, &a, &b));
+    // Five frames of one colour: a button's frame and a background alike
+    // are drawn at the file's own size.
+    const COLORREF red[5] = {RGB(200, 0, 0), RGB(200, 0, 0), RGB(200, 0, 0), RGB(200, 0, 0), RGB(200, 0, 0)};
+    const COLORREF green[5] = {RGB(0, 160, 0), RGB(0, 160, 0), RGB(0, 160, 0), RGB(0, 160, 0), RGB(0, 160, 0)};
+    WriteFileBytes(a, SpriteBmp(60, 30, red));
+    WriteFileBytes(b, SpriteBmp(60, 30, green));
+    {
+        // One size already; the same times too.
+        HANDLE from = CreateFileA(a.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE to = CreateFileA(b.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        FILETIME created, accessed, written;
+        ASSERT_TRUE(GetFileTime(from, &created, &accessed, &written));
+        ASSERT_TRUE(SetFileTime(to, &created, &accessed, &written));
+        CloseHandle(from);
+        CloseHandle(to);
+    }
+    FileStamp stampA, stampB;
+    ASSERT_TRUE(StampFile(Wide(a).c_str(), &stampA));
+    ASSERT_TRUE(StampFile(Wide(b).c_str(), &stampB));
+    ASSERT_TRUE(SameStamp(stampA, stampB));
+
+    HWND page = MakeTopWindow(WS_POPUP, 0, 0, 60, 150);
+    windows.push_back(page);
+    backgrounds.emplace_back(new DialogSkin(0));
+    DialogSkin* background = backgrounds.back().get();
+    HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, 60, 30);
+    SkinButton* button = new SkinButton(1);
+    ASSERT_EQ(button->SetSkinFromFile(window, Text(a).c_str()), 1);
+    struct {
+        const char* name;
+        int height;
+        std::function<void(const std::string&)> name_file;
+        std::function<void(HDC)> paint;
+    } controls[] = {
+        {"background", 150, [&](const std::string& f) { background->imagePath.Set(Text(f).c_str()); },
+         [&](HDC dc) { background->DrawBackground(page, dc); }},
+        {"button", 30, [&](const std::string& f) { button->SetImage(Text(f).c_str()); },
+         [&](HDC dc) { button->Paint(dc); }},
+    };
+    Dib dib(60, 150);
+    for (auto& c : controls) {
+        for (const std::string* file : {&a, &b, &a}) {
+            c.name_file(*file);
+            dib.Fill(RGB(1, 2, 3));
+            c.paint(dib.dc);
+            COLORREF expected = file == &a ? RGB(200, 0, 0) : RGB(0, 160, 0);
+            EXPECT_EQ(dib.Count(expected, 0, 0, 60, c.height), 60 * c.height) << c.name << " showing " << *file;
+        }
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <string.h>
 #include "controls/ControlState.h"
 #include "controls/SkinButton.h"
+#include "controls/SkinCheck.h"
 #include "core/BuiltInArt.h"
 #include "core/ImageStore.h"
 #include "core/ScaledArt.h"
@@ -84,6 +85,28 @@ struct ScaledArt : ::testing::Test {
         return dib.Pixel(w / 2, h / 2);
     }
 };
+
+// An image check box's strip, as a button's sprite: its @1.5x or @2x file
+// by the window's scale, drawn pixel for pixel at its own scale.
+TEST_F(ScaledArt, ACheckBoxStripIsDrawnFromTheArtForTheScale) {
+    const COLORREF colour[3] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 180)};
+    const char* const names[3] = {"check.bmp", "check@1.5x.bmp", "check@2x.bmp"};
+    for (int i = 0; i < 3; ++i) {
+        int side = 14 * (2 + i) / 2;  // 14, 21, 28
+        dir.Write(names[i], BmpBytes(side, side * 8, [&](int, int) { return colour[i]; }));
+    }
+    int want = dpi <= 96 ? 0 : dpi <= 144 ? 1 : 2;
+    int h = 20 * dpi / 96;
+    HWND window = MakeChild(parent, "BUTTON", "", BS_AUTOCHECKBOX, 0, 0, 200, h);
+    SkinCheck* check = new SkinCheck(1);
+    ASSERT_TRUE(check->Attach(window, Text(dir.File(names[0])).c_str(), RGB(0, 0, 0)));
+    Dib dib(200, h, kBack);
+    check->Paint(dib.dc);
+    int side = 14 * dpi / 96;
+    EXPECT_EQ(dib.Pixel(side / 2, h / 2), colour[want]);
+    int run = RunAlong(dib, colour[want], 0, h / 2, 1, 0, 200);
+    EXPECT_LE(abs(run - side), 1) << "the mark is " << run << " wide";
+}
 
 TEST_F(ScaledArt, TheWindowIsAtThePrefixsDpi) {
     EXPECT_EQ(WindowDpi(parent), dpi);
