@@ -5,8 +5,6 @@
 #include "core/WindowCalls.h"
 #include "core/WindowThread.h"
 
-const char* const ForwardTag = "Forward";
-
 namespace {
 
 struct Release {

@@ -2,10 +2,11 @@
 #include <string.h>
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
-#include "core/SkinRelease.h"
 #include "core/WindowCalls.h"
 #include "core/WindowHandle.h"
 #include "plugin/RuleCheck.h"
+
+const char* const ForwardTag = "Forward";
 
 static volatile LONG g_skinObjects = 0;
 

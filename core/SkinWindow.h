@@ -90,6 +90,11 @@ void RetireSkinWindow(SkinWindow* object, bool destroy);
 // Any thread.
 [[nodiscard]] LONG SkinObjectsAlive();
 
+// The type tag of the bare SkinWindow that the end of a run leaves for a
+// window subclassed again by someone else (core/SkinRelease.h): it only
+// passes messages on, and a later skin takes its place.
+extern const char* const ForwardTag;
+
 // The skin of a window, or null; what DllUnInitalize left to pass messages
 // on is no skin.
 SkinWindow* FindSkin(HWND window);
