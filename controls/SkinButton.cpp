@@ -67,6 +67,12 @@ void SkinButton::SetClickFunction(ExtraParameters* extra_, int function) {
     clickFunction = function;
 }
 
+// The click hook's call for a notice of a window on this thread.
+static bool NoticeButtonClick(HWND window) {
+    SkinWindow* skin = FindSkin(window);
+    return skin && skin->IsKind(SkinButton::TypeName) && static_cast<SkinButton*>(skin)->NoticeClick();
+}
+
 bool SkinButton::NoticeClick() {
     if (!watching && !enterWatch) return false;
     noticed = true;
@@ -85,7 +91,7 @@ LRESULT SkinButton::ForwardWatched(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!clickFunction) return Forward(message, wParam, lParam);
     DWORD thread = GetCurrentThreadId();
     ++watching;
-    WatchClicks();
+    WatchClicks(NoticeButtonClick);
     LRESULT result = Forward(message, wParam, lParam);
     UnwatchClicks(thread);
     // The parent's handling of the click may have taken the button away,
@@ -103,7 +109,7 @@ LRESULT SkinButton::WatchForEnter(WPARAM wParam, LPARAM lParam) {
     if (Released() || !clickFunction || enterWatch || !key || key->message != WM_KEYDOWN || key->wParam != VK_RETURN)
         return code;
     enterWatch = GetCurrentThreadId();
-    WatchClicks();
+    WatchClicks(NoticeButtonClick);
     // Taken once the dialog manager is done with the key.
     if (!PostMessageA(hwnd, EndClickWatchMessage(), 0, 0)) EndEnterWatch();
     return code;
