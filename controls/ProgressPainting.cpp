@@ -7,8 +7,8 @@
 using namespace Gdiplus::DllExports;
 using Gdiplus::GpGraphics;
 
-ProgressBar::ProgressBar(int autoDelete_)
-    : SkinWindow(autoDelete_), minimum(0), maximum(100), position(0), look(DefaultLook), percentColor(0xFF000000) {}
+ProgressBar::ProgressBar()
+    : minimum(0), maximum(100), position(0), look(DefaultLook), percentColor(0xFF000000) {}
 
 static void ClientSize(HWND hwnd, int* w, int* h) {
     RECT r = {0, 0, 0, 0};

@@ -15,7 +15,7 @@ enum ProgressLook { DefaultLook, ImageLook };
 // range and position as last read, and the look.
 class ProgressBar : public SkinWindow {
 public:
-    explicit ProgressBar(int autoDelete);
+    ProgressBar();
 
     int minimum;
     int maximum;

@@ -11,8 +11,8 @@ using namespace Gdiplus::DllExports;
 
 const char* const SkinButton::TypeName = "Button";
 
-SkinButton::SkinButton(int autoDelete_)
-    : StateSkin(autoDelete_), resourceId(0), useResourceImage(1),
+SkinButton::SkinButton()
+    : builtInSprite(0), useBuiltInArt(1),
       border{DefaultBorder, DefaultBorder, DefaultBorder, DefaultBorder},
       extra(nullptr), clickFunction(0), watching(0), enterWatch(0), noticed(false) {
     typeName = TypeName;
@@ -29,7 +29,7 @@ int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
     if (!imagePath.Set(path)) return 0;
     border = BorderFromName(path);
     hwnd = window;
-    useResourceImage = 0;
+    useBuiltInArt = 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     return HookWndProc() ? 1 : 0;
 }
@@ -37,19 +37,19 @@ int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
 bool SkinButton::SetImage(const PluginChar* path) {
     if (!imagePath.Set(path)) return false;
     border = BorderFromName(path);
-    useResourceImage = 0;
+    useBuiltInArt = 0;
     if (GetWindowLongA(hwnd, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     InvalidateRect(hwnd, nullptr, FALSE);
     return true;
 }
 
-int SkinButton::SetSkinFromResource(HWND window, int id) {
+int SkinButton::SetSkinFromBuiltInArt(HWND window, int id) {
     if (!IsWindow(window)) return 0;
     hwnd = window;
-    useResourceImage = 1;
-    resourceId = id;
+    useBuiltInArt = 1;
+    builtInSprite = id;
     ImageHold sprite;
-    if (!sprite.TakeResource(id)) return 0;
+    if (!sprite.TakeBuiltInArt(id)) return 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     return HookWndProc() ? 1 : 0;
 }
@@ -159,7 +159,7 @@ void SkinButton::Paint(HDC dc) {
     GetClientRect(hwnd, &client);
     int frame = ButtonFrame(state);
     SpriteFrame draw(frame, client.right, client.bottom, border);
-    PictureSource source = {useResourceImage ? nullptr : imagePath.c_str(), resourceId, hwnd};
+    PictureSource source = {useBuiltInArt ? nullptr : imagePath.c_str(), builtInSprite, hwnd};
     Picture picture(frames[frame], source, client.right, client.bottom, draw);
     // A frame with alpha goes over what lies beneath the button, not over
     // its own last paint or the stock face a forwarded message drew; an

@@ -6,7 +6,7 @@
 
 const char* const SkinProgress::TypeName = "Progress";
 
-SkinProgress::SkinProgress(int autoDelete_) : ProgressBar(autoDelete_) { typeName = TypeName; }
+SkinProgress::SkinProgress() { typeName = TypeName; }
 
 SkinProgress::~SkinProgress() {}
 

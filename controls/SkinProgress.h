@@ -8,7 +8,7 @@ class SkinProgress : public ProgressBar {
 public:
     static const char* const TypeName;
 
-    explicit SkinProgress(int autoDelete);
+    SkinProgress();
     ~SkinProgress() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
