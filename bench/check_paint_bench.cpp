@@ -6,7 +6,7 @@
 #include <gdiplus.h>
 #include <string>
 #include "Compare.h"
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "controls/SkinCheck.h"
 #include "support/Dib.h"
 #include "support/GdiplusSession.h"
@@ -33,14 +33,14 @@ int main() {
     std::wstring pageW(page.begin(), page.end()), stripW(strip.begin(), strip.end());
 
     HWND parent = MakeTopWindow(WS_POPUP, 0, 0, 500, 300);
-    DialogSkin* background = new DialogSkin(1);
+    SkinBackground* background = new SkinBackground();
     background->Attach(parent, page.c_str());
-    HWND clear = MakeChild(parent, "BUTTON", "Create a desktop shortcut", BS_AUTOCHECKBOX, 24, 204, 200, 16, 101);
+    HWND transparent = MakeChild(parent, "BUTTON", "Create a desktop shortcut", BS_AUTOCHECKBOX, 24, 204, 200, 16, 101);
     HWND image = MakeChild(parent, "BUTTON", "Create a desktop shortcut", BS_AUTOCHECKBOX, 24, 228, 200, 16, 102);
     HWND stock = MakeChild(parent, "BUTTON", "Create a desktop shortcut", BS_AUTOCHECKBOX, 24, 252, 200, 16, 103);
-    SkinTransparent* clearSkin = new SkinTransparent(1);
-    clearSkin->Attach(clear, RGB(32, 32, 32));
-    SkinCheck* imageSkin = new SkinCheck(1);
+    SkinTransparent* transparentSkin = new SkinTransparent();
+    transparentSkin->Attach(transparent, RGB(32, 32, 32));
+    SkinCheck* imageSkin = new SkinCheck();
     imageSkin->Attach(image, strip.c_str(), RGB(32, 32, 32));
     Dib dib(200, 16);
 
@@ -79,11 +79,12 @@ int main() {
         GdipDeleteGraphics(g);
     };
     auto stockPaint = [&] { SendMessageA(stock, WM_PRINTCLIENT, (WPARAM)dib.dc, PRF_CLIENT); };
-    Compare("transparent check box paint (vs bare page+mark+caption)", 50, [&] { clearSkin->Paint(dib.dc); },
+    Compare("transparent check box paint (vs bare page+mark+caption)", 50, [&] { transparentSkin->Paint(dib.dc); },
             [&] { bare(false); });
     Compare("image check box paint (vs bare page+frame+caption)", 50, [&] { imageSkin->Paint(dib.dc); },
             [&] { bare(true); });
-    Compare("transparent check box paint (vs stock check box)", 50, [&] { clearSkin->Paint(dib.dc); }, stockPaint);
+    Compare("transparent check box paint (vs stock check box)", 50, [&] { transparentSkin->Paint(dib.dc); },
+            stockPaint);
     Compare("image check box paint (vs stock check box)", 50, [&] { imageSkin->Paint(dib.dc); }, stockPaint);
     // A tick on the screen: the check set and the window painted at once,
     // the image check box against the stock one.

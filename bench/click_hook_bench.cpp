@@ -5,12 +5,16 @@
 #include <windows.h>
 #include "bench/Compare.h"
 #include "controls/ClickNotice.h"
+#include "core/SkinWindow.h"
 
 namespace {
 
 LRESULT CALLBACK Answer(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     return message == WM_USER ? 1 : DefWindowProcA(hwnd, message, wParam, lParam);
 }
+
+// As a button's watch asks: no skinned button here, so the hook stays set.
+bool Noticed(HWND window) { return FindSkin(window) != nullptr; }
 
 volatile LRESULT g_sink;
 HWND g_parent, g_button;
@@ -25,7 +29,7 @@ void Clicks() {
 
 void WatchedClicks() {
     for (int i = 0; i < 20; ++i) {
-        WatchClicks();
+        WatchClicks(Noticed);
         SendMessageA(g_button, BM_CLICK, 0, 0);
         UnwatchClicks(GetCurrentThreadId());
     }
@@ -42,7 +46,7 @@ void Paints() {
 // a turn, against a thousand messages or fifty paints).
 template <void (*Work)()>
 void Hooked() {
-    WatchClicks();
+    WatchClicks(Noticed);
     Work();
     UnwatchClicks(GetCurrentThreadId());
 }

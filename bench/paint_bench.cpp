@@ -1,7 +1,7 @@
 // A skinned control's paint against the same GDI+ work done bare.
 //   button: file-mode SkinButton::Paint vs load + draw frame + draw caption,
 //   with a frame of the button's size and with one stretched to it
-//   background: DialogSkin::DrawBackground of a 1920 x 1080 JPEG vs load + draw
+//   background: SkinBackground::DrawBackground of a 1920 x 1080 JPEG vs load + draw
 #include <windows.h>
 #include <gdiplus.h>
 #include <stdio.h>
@@ -9,7 +9,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "controls/SkinButton.h"
 #include "support/Dib.h"
 #include "support/GdiplusSession.h"
@@ -98,20 +98,20 @@ int main() {
         GdipDeleteGraphics(g);
     };
     HWND exact = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 40, 85, 27);
-    SkinButton* exactButton = new SkinButton(1);
+    SkinButton* exactButton = new SkinButton();
     exactButton->SetSkinFromFile(exact, sprite.c_str());
     Dib exactDib(85, 27);
     Compare("button paint, exact-size frame (vs bare load+frame+caption)", [&] { exactButton->Paint(exactDib.dc); },
             [&] { bare(exactDib.dc, 85, 27, false); }, 15, 100);
     HWND large = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 80, 120, 29);
-    SkinButton* largeButton = new SkinButton(1);
+    SkinButton* largeButton = new SkinButton();
     largeButton->SetSkinFromFile(large, sprite.c_str());
     Dib largeDib(120, 29);
     Compare("button paint, frame stretched to 120x29 (vs bare stretch)", [&] { largeButton->Paint(largeDib.dc); },
             [&] { bare(largeDib.dc, 120, 29, true); }, 15, 100);
 
     HWND screenWindow = MakeTopWindow(WS_POPUP, 0, 0, 1920, 1080);
-    DialogSkin skin(0);
+    SkinBackground skin;
     if (!skin.imagePath.Set(back.c_str())) return 1;
     Dib screen(1920, 1080);
     std::wstring backW = Wide(back);

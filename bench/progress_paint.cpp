@@ -82,7 +82,7 @@ int main() {
 
     TextWindow window("", W, H, 14);
     Dib dib(W, H);
-    SkinProgress bar(0);
+    SkinProgress bar;
     bar.hwnd = window.hwnd;
     bar.position = 50;
     if (!bar.backgroundFile.Set(dir.File("back.bmp").c_str())) return 1;

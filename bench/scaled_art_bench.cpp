@@ -26,7 +26,7 @@ HWND Buttons(const std::string& sprite, int y, int w, int h) {
     for (int i = 0; i < 50; ++i) {
         HWND child = MakeChild(window, "BUTTON", "Next >", BS_PUSHBUTTON, 4 + (i % 10) * (w + 1),
                                4 + (i / 10) * (h + 1), w, h, 100 + i);
-        SkinButton* button = new SkinButton(1);
+        SkinButton* button = new SkinButton();
         if (!button->SetSkinFromFile(child, sprite.c_str())) delete button;
     }
     Settle();

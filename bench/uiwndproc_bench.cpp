@@ -10,7 +10,7 @@ namespace {
 LRESULT CALLBACK Trivial(HWND, UINT message, WPARAM, LPARAM) { return message; }
 
 struct ForwardingSkin : SkinWindow {
-    ForwardingSkin() : SkinWindow(0) {}
+    ForwardingSkin() {}
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         return Forward(message, wParam, lParam);
     }

@@ -20,7 +20,7 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "controls/SkinButton.h"
 #include "controls/SkinLink.h"
 #include "controls/SkinProgress.h"
@@ -115,14 +115,14 @@ struct Files {
 
 HWND SkinnedButton(HWND parent, const std::string& sprite, int x, int y, int id = 100) {
     HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, x, y, 75, 23, id);
-    SkinButton* button = new SkinButton(1);
+    SkinButton* button = new SkinButton();
     if (!button->SetSkinFromFile(window, sprite.c_str())) delete button;
     return window;
 }
 
 HWND ImageBar(HWND parent, const Files& files, int x, int y, int w, int h) {
     HWND window = MakeChild(parent, PROGRESS_CLASSA, "", 0, x, y, w, h, 200);
-    SkinProgress* bar = new SkinProgress(1);
+    SkinProgress* bar = new SkinProgress();
     if (!bar->AttachImages(window, files.track.c_str(), files.fill.c_str())) delete bar;
     return window;
 }
@@ -131,7 +131,7 @@ HWND ImageBar(HWND parent, const Files& files, int x, int y, int w, int h) {
 HWND Page(const Files& files, bool skinned) {
     HWND page = MakeTopWindow(WS_POPUP | WS_VISIBLE, 0, 0, 500, 360);
     if (skinned) {
-        DialogSkin* skin = new DialogSkin(1);
+        SkinBackground* skin = new SkinBackground();
         if (!skin->Attach(page, files.page.c_str())) delete skin;
     }
     for (int i = 0; i < 3; ++i) {
@@ -140,7 +140,7 @@ HWND Page(const Files& files, bool skinned) {
     }
     HWND link = MakeChild(page, "STATIC", "Visit the web site", SS_NOTIFY, 20, 330, 150, 16, 10);
     if (skinned) {
-        SkinLink* skin = new SkinLink(1);
+        SkinLink* skin = new SkinLink();
         if (!skin->Attach(link, nullptr, 0)) delete skin;
     }
     HWND bar = skinned ? ImageBar(page, files, 20, 290, 460, 18) : MakeChild(page, PROGRESS_CLASSA, "", 0, 20, 290, 460, 18);
@@ -200,7 +200,7 @@ HWND BlitWindow() {
 
 HWND Background(const std::string& path) {
     HWND window = MakeTopWindow(WS_POPUP | WS_VISIBLE, 0, 0, 1920, 1080);
-    DialogSkin* skin = new DialogSkin(1);
+    SkinBackground* skin = new SkinBackground();
     if (!skin->Attach(window, path.c_str())) delete skin;
     return window;
 }
@@ -285,7 +285,7 @@ void HoverCase(const std::string& sprite, const char* name, const std::string& p
     HWND skinnedWindow = MakeTopWindow(WS_POPUP | WS_VISIBLE, 0, 0, 200, 60);
     HWND stockWindow = MakeTopWindow(WS_POPUP | WS_VISIBLE, 300, 0, 200, 60);
     if (!page.empty()) {
-        DialogSkin* skin = new DialogSkin(1);
+        SkinBackground* skin = new SkinBackground();
         if (!skin->Attach(skinnedWindow, page.c_str())) delete skin;
     }
     HWND skinned = SkinnedButton(skinnedWindow, sprite, 20, 20);

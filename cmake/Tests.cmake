@@ -32,20 +32,18 @@ target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 
 # Black-box tests that also run against the Unicode build. One a line, in
 # order, so that branches adding tests merge cleanly.
 set(POMEREL_BOTH_BUILDS
-  dll/clear_exports_test
   dll/colour_click_stack_test
   dll/dialog_button_text_stack_test
   dll/dialog_template_test
+  dll/dll_skin_exports_test
   dll/dpi_export_test
   dll/lifecycle_test
   dll/link_progress_stack_test
-  dll/skin_exports_test
+  dll/transparent_exports_test
   screen/alpha_beneath_test
   screen/background_screen_test
   screen/button_click_function_test
   screen/button_mouse_test
-  screen/clear_checks_cp936_test
-  screen/clear_controls_test
   screen/colour_exports_test
   screen/destroyed_in_message_test
   screen/dialog_button_text_cp936_test
@@ -65,16 +63,17 @@ set(POMEREL_BOTH_BUILDS
   screen/progress_messages_test
   screen/random_input_test
   screen/reskin_threads_test
+  screen/transparent_checks_cp936_test
+  screen/transparent_controls_test
   screen/window_names_test
 )
 
 # Black-box tests that also run against the test builds whose freed memory
 # faults at once (x86-ansi-poison, x86-unicode-poison).
 set(POMEREL_POISON_BUILDS
-  dll/clear_exports_test
+  dll/transparent_exports_test
   screen/alpha_beneath_test
   screen/button_click_function_test
-  screen/clear_controls_test
   screen/destroyed_in_message_test
   screen/forwarded_window_test
   screen/gdiplus_startup_test
@@ -83,6 +82,7 @@ set(POMEREL_POISON_BUILDS
   screen/progress_messages_test
   screen/random_input_test
   screen/reskin_threads_test
+  screen/transparent_controls_test
   screen/window_names_test
 )
 

@@ -21,7 +21,7 @@ bool IsThreeState(LONG style) {
     return type == BS_3STATE || type == BS_AUTO3STATE;
 }
 
-ClearKind ClearKindOf(HWND window) {
+TransparentKind TransparentKindOf(HWND window) {
     char cls[16] = {0};
     GetClassNameA(window, cls, sizeof(cls));
     LONG style = GetWindowLongA(window, GWL_STYLE);
@@ -32,22 +32,22 @@ ClearKind ClearKindOf(HWND window) {
         case SS_RIGHT:
         case SS_LEFTNOWORDWRAP:
         case SS_SIMPLE:
-            return ClearText;
+            return TransparentText;
         default:
-            return ClearNone;
+            return TransparentNone;
         }
     }
-    if (lstrcmpiA(cls, "Button") != 0 || style & (BS_PUSHLIKE | BS_BITMAP | BS_ICON)) return ClearNone;
+    if (lstrcmpiA(cls, "Button") != 0 || style & (BS_PUSHLIKE | BS_BITMAP | BS_ICON)) return TransparentNone;
     switch (style & BS_TYPEMASK) {
     case BS_CHECKBOX:
     case BS_AUTOCHECKBOX:
     case BS_3STATE:
     case BS_AUTO3STATE:
-        return ClearCheck;
+        return TransparentCheck;
     case BS_RADIOBUTTON:
     case BS_AUTORADIOBUTTON:
-        return ClearRadio;
+        return TransparentRadio;
     default:
-        return ClearNone;
+        return TransparentNone;
     }
 }

@@ -13,10 +13,10 @@ struct CheckLayout {
 CheckLayout LayOutCheck(const RECT& client, SIZE boxSize, int gap, LONG style);
 
 // The controls that draw over what lies beneath them.
-enum ClearKind { ClearNone, ClearText, ClearCheck, ClearRadio };
+enum TransparentKind { TransparentNone, TransparentText, TransparentCheck, TransparentRadio };
 // What kind a window is: a static of text, a check box (two- or three-state),
-// a radio button; ClearNone for anything else (push-like, owner-drawn,
+// a radio button; TransparentNone for anything else (push-like, owner-drawn,
 // bitmap or icon buttons and statics).
-ClearKind ClearKindOf(HWND window);
+TransparentKind TransparentKindOf(HWND window);
 // A check box of three states (BS_3STATE, BS_AUTO3STATE).
 bool IsThreeState(LONG style);

@@ -1,5 +1,4 @@
 #include "controls/ClickNotice.h"
-#include "controls/SkinButton.h"
 #include "core/Lock.h"
 
 namespace {
@@ -10,6 +9,7 @@ struct ThreadWatch {
     DWORD thread;
     HHOOK hook;   // null once it has seen its notice
     int watches;  // WatchClicks not yet matched
+    ClickNoticed noticed;
 };
 ThreadWatch g_watches[8];
 
@@ -40,16 +40,20 @@ LRESULT CALLBACK SeeNotice(int code, WPARAM wParam, LPARAM lParam) {
     if (code != HC_ACTION || sent->message != WM_COMMAND || HIWORD(sent->wParam) != BN_CLICKED || !sent->lParam)
         return next;
     HWND button = (HWND)sent->lParam;
-    if (GetWindowThreadProcessId(button, nullptr) != GetCurrentThreadId()) return next;
-    SkinWindow* skin = FindSkin(button);
-    if (skin && skin->IsKind(SkinButton::TypeName) && static_cast<SkinButton*>(skin)->NoticeClick())
-        EndHook(GetCurrentThreadId());
+    DWORD thread = GetCurrentThreadId();
+    if (GetWindowThreadProcessId(button, nullptr) != thread) return next;
+    ClickNoticed noticed = nullptr;
+    {
+        Locked locked(RegistryLock);
+        if (ThreadWatch* slot = Find(thread)) noticed = slot->noticed;
+    }
+    if (noticed && noticed(button)) EndHook(thread);
     return next;
 }
 
 }  // namespace
 
-void WatchClicks() {
+void WatchClicks(ClickNoticed noticed) {
     DWORD thread = GetCurrentThreadId();
     bool hook = false;
     {
@@ -58,7 +62,7 @@ void WatchClicks() {
         for (ThreadWatch& free : g_watches)
             if (!slot && !free.watches) slot = &free;
         if (!slot) return;  // no room: this click runs nothing
-        if (!slot->watches) *slot = {thread, nullptr, 0};
+        if (!slot->watches) *slot = {thread, nullptr, 0, noticed};
         ++slot->watches;
         hook = !slot->hook;
     }
@@ -83,7 +87,7 @@ void UnwatchClicks(DWORD thread) {
         if (!slot) return;
         if (--slot->watches == 0) {
             last = slot->hook;
-            *slot = {0, nullptr, 0};
+            *slot = {0, nullptr, 0, nullptr};
         }
     }
     if (last) UnhookWindowsHookEx(last);

@@ -8,10 +8,15 @@
 #pragma once
 #include <windows.h>
 
+// What the hook does with a notice of a window on its thread: true when that
+// window was watching for it (see SkinButton::NoticeClick); the hook then
+// ends.
+typedef bool (*ClickNoticed)(HWND window);
+
 // The thread's hook is set from here until the matching UnwatchClicks, or
-// until it has seen one notice for a button that watches (see
-// SkinButton::NoticeClick). Calls nest.
-void WatchClicks();
+// until `noticed` has taken one notice. Calls nest; the thread's first
+// watch names the function for all of them.
+void WatchClicks(ClickNoticed noticed);
 // The end of one WatchClicks of `thread`; from any thread.
 void UnwatchClicks(DWORD thread);
 // Posted to a button to end the watch it began for the dialog manager's Enter.

@@ -1,5 +1,5 @@
 #include "controls/ParentBeneath.h"
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 
 void PaintParentBeneath(const SkinWindow* control, HDC dc) {
     HWND window = control->hwnd;
@@ -9,7 +9,7 @@ void PaintParentBeneath(const SkinWindow* control, HDC dc) {
     MapWindowPoints(window, parent, &at, 1);
     POINT old;
     SkinWindow* skin = FindSkin(parent);
-    if (skin && skin->IsKind(DialogSkin::TypeName)) {
+    if (skin && skin->IsKind(SkinBackground::TypeName)) {
         // The background is stretched over the parent's whole window, frame
         // included, from its outer corner.
         RECT outer;
@@ -17,7 +17,7 @@ void PaintParentBeneath(const SkinWindow* control, HDC dc) {
         GetWindowRect(parent, &outer);
         ClientToScreen(parent, &client);
         SetViewportOrgEx(dc, -(at.x + client.x - outer.left), -(at.y + client.y - outer.top), &old);
-        bool drawn = static_cast<DialogSkin*>(skin)->DrawBackground(parent, dc);
+        bool drawn = static_cast<SkinBackground*>(skin)->DrawBackground(parent, dc);
         SetViewportOrgEx(dc, old.x, old.y, nullptr);
         if (drawn) return;
     }

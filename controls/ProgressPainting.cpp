@@ -1,12 +1,14 @@
 #include "controls/ProgressPainting.h"
 #include <stdio.h>
 #include "controls/ParentBeneath.h"
-#include "controls/SkinProgress.h"
 #include "controls/WindowText.h"
 #include "core/ImageDrawing.h"
 
 using namespace Gdiplus::DllExports;
 using Gdiplus::GpGraphics;
+
+ProgressBar::ProgressBar()
+    : minimum(0), maximum(100), position(0), look(DefaultLook), percentColor(0xFF000000) {}
 
 static void ClientSize(HWND hwnd, int* w, int* h) {
     RECT r = {0, 0, 0, 0};
@@ -21,16 +23,16 @@ static GpGraphics* CreateGraphics(HDC dc) {
     return graphics;
 }
 
-bool ProgressFull(const SkinProgress& bar) { return bar.position == bar.maximum; }
+bool ProgressFull(const ProgressBar& bar) { return bar.position == bar.maximum; }
 
-double ProgressFraction(const SkinProgress& bar) {
+double ProgressFraction(const ProgressBar& bar) {
     // Wraps like the 32-bit subtraction it is, without signed overflow.
     int range = (int)((unsigned)bar.maximum - (unsigned)bar.minimum);
     if (range == 0) return ProgressFull(bar) ? 1.0 : 0.0;
     return (double)bar.position / (double)range;
 }
 
-static double ClampedFraction(const SkinProgress& bar) {
+static double ClampedFraction(const ProgressBar& bar) {
     double f = ProgressFraction(bar);
     return f < 0.0 ? 0.0 : f > 1.0 ? 1.0 : f;
 }
@@ -42,12 +44,12 @@ void TrackPoints(int w, int h, Gdiplus::Point p[8]) {
     for (int i = 0; i < 8; ++i) p[i] = Gdiplus::Point(xs[i], ys[i]);
 }
 
-int FillWidth(const SkinProgress& bar, int w) {
+int FillWidth(const ProgressBar& bar, int w) {
     if (ProgressFull(bar)) return w - 2;
     return (int)(ClampedFraction(bar) * w);
 }
 
-void FillImageWidths(const SkinProgress& bar, int w, UINT imageWidth, int* destination, UINT* source) {
+void FillImageWidths(const ProgressBar& bar, int w, UINT imageWidth, int* destination, UINT* source) {
     if (ProgressFull(bar)) {
         *destination = w - 2;
         *source = imageWidth;
@@ -58,7 +60,7 @@ void FillImageWidths(const SkinProgress& bar, int w, UINT imageWidth, int* desti
     *source = (UINT)(imageWidth * f);
 }
 
-void FormatPercent(const SkinProgress& bar, WCHAR text[32]) {
+void FormatPercent(const ProgressBar& bar, WCHAR text[32]) {
     double v = ProgressFraction(bar) * 100.0;
     // Rounded here, not by the C library: halves go away from zero whatever
     // its rounding rule, and a value that rounds to 0 shows "0%", not "-0%".
@@ -67,7 +69,7 @@ void FormatPercent(const SkinProgress& bar, WCHAR text[32]) {
     text[31] = 0;
 }
 
-void DrawTrack(const SkinProgress& bar, HDC dc) {
+void DrawTrack(const ProgressBar& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);
     GpGraphics* graphics = CreateGraphics(dc);
@@ -100,7 +102,7 @@ void DrawTrack(const SkinProgress& bar, HDC dc) {
     if (graphics) GdipDeleteGraphics(graphics);
 }
 
-void DrawFill(const SkinProgress& bar, HDC dc) {
+void DrawFill(const ProgressBar& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);
     int width = FillWidth(bar, w);
@@ -142,7 +144,7 @@ private:
 // into the filled width inside a 1-pixel margin.
 class FillPicture : public PictureDraw {
 public:
-    FillPicture(const SkinProgress& bar_, int w_, int h_) : bar(bar_), w(w_), h(h_) {}
+    FillPicture(const ProgressBar& bar_, int w_, int h_) : bar(bar_), w(w_), h(h_) {}
     void Look(UINT iw, UINT, int look[2]) const override {
         UINT source;
         FillImageWidths(bar, w, iw, &look[0], &source);
@@ -163,20 +165,20 @@ public:
     }
 
 private:
-    const SkinProgress& bar;
+    const ProgressBar& bar;
     int w, h;
 };
 
 }  // namespace
 
-void DrawFillImage(const SkinProgress& bar, HDC dc) {
+void DrawFillImage(const ProgressBar& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);
     FillPicture draw(bar, w, h);
     Picture(bar.fillPicture, PictureSource{bar.fillFile.c_str(), 0, bar.hwnd}, w, h, draw).Paint(dc);
 }
 
-void DrawPercentText(const SkinProgress& bar, HDC dc) {
+void DrawPercentText(const ProgressBar& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);
     WCHAR text[32];
@@ -187,13 +189,13 @@ void DrawPercentText(const SkinProgress& bar, HDC dc) {
     DrawWindowText(dc, bar.hwnd, text, lstrlenW(text), layout, bar.percentColor);
 }
 
-void PaintDefaultLook(const SkinProgress& bar, HDC dc) {
+void PaintDefaultLook(const ProgressBar& bar, HDC dc) {
     DrawTrack(bar, dc);
     DrawFill(bar, dc);
     DrawPercentText(bar, dc);
 }
 
-void PaintImageLook(const SkinProgress& bar, HDC dc) {
+void PaintImageLook(const ProgressBar& bar, HDC dc) {
     int w, h;
     ClientSize(bar.hwnd, &w, &h);
     TrackPicture draw(w, h);

@@ -11,8 +11,8 @@ using namespace Gdiplus::DllExports;
 
 const char* const SkinButton::TypeName = "Button";
 
-SkinButton::SkinButton(int autoDelete_)
-    : StateSkin(autoDelete_), resourceId(0), useResourceImage(1),
+SkinButton::SkinButton()
+    : builtInSprite(0), useBuiltInArt(1),
       border{DefaultBorder, DefaultBorder, DefaultBorder, DefaultBorder},
       extra(nullptr), clickFunction(0), watching(0), enterWatch(0), noticed(false) {
     typeName = TypeName;
@@ -29,7 +29,7 @@ int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
     if (!imagePath.Set(path)) return 0;
     border = BorderFromName(path);
     hwnd = window;
-    useResourceImage = 0;
+    useBuiltInArt = 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     return HookWndProc() ? 1 : 0;
 }
@@ -37,19 +37,19 @@ int SkinButton::SetSkinFromFile(HWND window, const PluginChar* path) {
 bool SkinButton::SetImage(const PluginChar* path) {
     if (!imagePath.Set(path)) return false;
     border = BorderFromName(path);
-    useResourceImage = 0;
+    useBuiltInArt = 0;
     if (GetWindowLongA(hwnd, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     InvalidateRect(hwnd, nullptr, FALSE);
     return true;
 }
 
-int SkinButton::SetSkinFromResource(HWND window, int id) {
+int SkinButton::SetSkinFromBuiltInArt(HWND window, int id) {
     if (!IsWindow(window)) return 0;
     hwnd = window;
-    useResourceImage = 1;
-    resourceId = id;
+    useBuiltInArt = 1;
+    builtInSprite = id;
     ImageHold sprite;
-    if (!sprite.TakeResource(id)) return 0;
+    if (!sprite.TakeBuiltInArt(id)) return 0;
     if (GetWindowLongA(window, GWL_STYLE) & WS_DISABLED) state = StateDisabled;
     return HookWndProc() ? 1 : 0;
 }
@@ -65,6 +65,12 @@ void SkinButton::SetCaptionColors(const PluginChar* const texts[LookCount]) {
 void SkinButton::SetClickFunction(ExtraParameters* extra_, int function) {
     extra = extra_;
     clickFunction = function;
+}
+
+// The click hook's call for a notice of a window on this thread.
+static bool NoticeButtonClick(HWND window) {
+    SkinWindow* skin = FindSkin(window);
+    return skin && skin->IsKind(SkinButton::TypeName) && static_cast<SkinButton*>(skin)->NoticeClick();
 }
 
 bool SkinButton::NoticeClick() {
@@ -85,7 +91,7 @@ LRESULT SkinButton::ForwardWatched(UINT message, WPARAM wParam, LPARAM lParam) {
     if (!clickFunction) return Forward(message, wParam, lParam);
     DWORD thread = GetCurrentThreadId();
     ++watching;
-    WatchClicks();
+    WatchClicks(NoticeButtonClick);
     LRESULT result = Forward(message, wParam, lParam);
     UnwatchClicks(thread);
     // The parent's handling of the click may have taken the button away,
@@ -103,7 +109,7 @@ LRESULT SkinButton::WatchForEnter(WPARAM wParam, LPARAM lParam) {
     if (Released() || !clickFunction || enterWatch || !key || key->message != WM_KEYDOWN || key->wParam != VK_RETURN)
         return code;
     enterWatch = GetCurrentThreadId();
-    WatchClicks();
+    WatchClicks(NoticeButtonClick);
     // Taken once the dialog manager is done with the key.
     if (!PostMessageA(hwnd, EndClickWatchMessage(), 0, 0)) EndEnterWatch();
     return code;
@@ -153,7 +159,7 @@ void SkinButton::Paint(HDC dc) {
     GetClientRect(hwnd, &client);
     int frame = ButtonFrame(state);
     SpriteFrame draw(frame, client.right, client.bottom, border);
-    PictureSource source = {useResourceImage ? nullptr : imagePath.c_str(), resourceId, hwnd};
+    PictureSource source = {useBuiltInArt ? nullptr : imagePath.c_str(), builtInSprite, hwnd};
     Picture picture(frames[frame], source, client.right, client.bottom, draw);
     // A frame with alpha goes over what lies beneath the button, not over
     // its own last paint or the stock face a forwarded message drew; an

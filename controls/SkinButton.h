@@ -12,14 +12,14 @@ class SkinButton : public StateSkin {
 public:
     static const char* const TypeName;
 
-    explicit SkinButton(int autoDelete);
+    SkinButton();
     ~SkinButton() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
-    // Resource mode. 1 when the window was taken over; 0 (nothing attached)
-    // when it is no window or the resource cannot be read.
-    int SetSkinFromResource(HWND window, int resourceId);
+    // Built-in art (core/BuiltInArt.h). 1 when the window was taken over; 0
+    // (nothing attached) when it is no window or no sprite of the art.
+    int SetSkinFromBuiltInArt(HWND window, int builtInSprite);
     // File mode. 1 when the window was taken over.
     int SetSkinFromFile(HWND window, const PluginChar* path);
     // A new sprite file for an attached button, shown at once. False, and
@@ -43,9 +43,9 @@ public:
     bool IsCursorInside() const;
 
     OwnedText imagePath;
-    // Resource mode's sprite; the image store keeps it decoded for the run.
-    int resourceId;
-    int useResourceImage;
+    // The built-in art's sprite; the image store keeps it decoded for the run.
+    int builtInSprite;
+    int useBuiltInArt;
     // Of the sprite's frames, from the file's name.
     FrameBorder border;
     ExtraParameters* extra;  // the host's, not owned

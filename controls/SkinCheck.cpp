@@ -7,13 +7,13 @@ using namespace Gdiplus::DllExports;
 
 const char* const SkinCheck::TypeName = "Check";
 
-SkinCheck::SkinCheck(int autoDelete_) : SkinTransparent(autoDelete_), stripPercent(100) { typeName = TypeName; }
+SkinCheck::SkinCheck() : stripPercent(100) { typeName = TypeName; }
 
 SkinCheck::~SkinCheck() {}
 
 bool SkinCheck::Attach(HWND window, const PluginChar* path, COLORREF color_) {
-    ClearKind of = ClearKindOf(window);
-    if (of != ClearCheck && of != ClearRadio) return false;
+    TransparentKind of = TransparentKindOf(window);
+    if (of != TransparentCheck && of != TransparentRadio) return false;
     if (!imagePath.Set(path)) return false;
     return SkinTransparent::Attach(window, color_);
 }

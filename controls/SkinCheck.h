@@ -15,7 +15,7 @@ class SkinCheck : public SkinTransparent {
 public:
     static const char* const TypeName;
 
-    explicit SkinCheck(int autoDelete);
+    SkinCheck();
     ~SkinCheck() override;
 
     // False, and nothing attached, for a window that is no check box or

@@ -5,7 +5,7 @@
 #include "core/ColorText.h"
 #include "core/WindowCalls.h"
 
-SkinLabel::SkinLabel(int autoDelete_) : SkinWindow(autoDelete_), color(0) { typeName = "Label"; }
+SkinLabel::SkinLabel() : color(0) { typeName = "Label"; }
 
 SkinLabel::~SkinLabel() {}
 

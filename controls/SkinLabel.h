@@ -5,7 +5,7 @@
 
 class SkinLabel : public SkinWindow {
 public:
-    explicit SkinLabel(int autoDelete);
+    SkinLabel();
     ~SkinLabel() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // Registers, then subclasses; false, and nothing attached, when either

@@ -10,7 +10,7 @@ const char* const SkinLink::TypeName = "Link";
 // In the order of StateLook: normal, hover, pressed, disabled, focused.
 static const DWORD g_linkColors[LookCount] = {0xFF367FBA, 0xFF57B4FF, 0xFF205783, 0xFFBDBDBD, 0xFF347FBA};
 
-SkinLink::SkinLink(int autoDelete_) : StateSkin(autoDelete_), extra(nullptr), clickFunction(0) {
+SkinLink::SkinLink() : extra(nullptr), clickFunction(0) {
     typeName = TypeName;
     for (int i = 0; i < LookCount; ++i) textColors[i] = g_linkColors[i];
 }

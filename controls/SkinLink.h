@@ -9,7 +9,7 @@ class SkinLink : public StateSkin {
 public:
     static const char* const TypeName;
 
-    explicit SkinLink(int autoDelete);
+    SkinLink();
     ~SkinLink() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A stock static that still runs the script's function when clicked.

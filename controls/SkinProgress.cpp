@@ -2,15 +2,11 @@
 #include "controls/SkinProgress.h"
 #include "core/SkinWork.h"
 #include <commctrl.h>
-#include "controls/ProgressPainting.h"
 #include "core/ControlRegistry.h"
 
 const char* const SkinProgress::TypeName = "Progress";
 
-SkinProgress::SkinProgress(int autoDelete_)
-    : SkinWindow(autoDelete_), minimum(0), maximum(100), position(0), look(DefaultLook), percentColor(0xFF000000) {
-    typeName = TypeName;
-}
+SkinProgress::SkinProgress() { typeName = TypeName; }
 
 SkinProgress::~SkinProgress() {}
 

@@ -2,38 +2,19 @@
 // two image files. The stock control underneath keeps range and position and
 // answers every progress message; each paint reads them from it first.
 #pragma once
-#include "controls/ParentBeneath.h"
-#include "core/SkinWindow.h"
-#include "core/OwnedText.h"
-#include "core/Picture.h"
+#include "controls/ProgressPainting.h"
 
-enum ProgressLook { DefaultLook, ImageLook };
-
-class SkinProgress : public SkinWindow {
+class SkinProgress : public ProgressBar {
 public:
     static const char* const TypeName;
 
-    explicit SkinProgress(int autoDelete);
+    SkinProgress();
     ~SkinProgress() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // False, and nothing attached, when the window cannot be taken over.
     bool AttachDefault(HWND window);
     bool AttachImages(HWND window, const PluginChar* backgroundFile, const PluginChar* fillFile);
-
-    // The stock control's range and position, as last painted.
-    int minimum;
-    int maximum;
-    int position;
-    OwnedText backgroundFile;
-    OwnedText fillFile;
-    ProgressLook look;
-    DWORD percentColor;  // ARGB; no alpha: no percentage
-    // The image look's two pictures at the bar's size, as the last paint
-    // drew them; the paint is a const view of the bar otherwise.
-    mutable KeptPicture backgroundPicture;
-    mutable KeptPicture fillPicture;
-    mutable BeneathBitmap beneath;
 
 private:
     bool Attach(HWND window);

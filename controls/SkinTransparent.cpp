@@ -6,16 +6,16 @@
 
 const char* const SkinTransparent::TypeName = "Transparent";
 
-SkinTransparent::SkinTransparent(int autoDelete_)
-    : SkinWindow(autoDelete_), color(0), kind(ClearNone), hover(false), forwarding(0) {
+SkinTransparent::SkinTransparent()
+    : color(0), kind(TransparentNone), hover(false), forwarding(0) {
     typeName = TypeName;
 }
 
 SkinTransparent::~SkinTransparent() {}
 
 bool SkinTransparent::Attach(HWND window, COLORREF color_) {
-    kind = ClearKindOf(window);
-    if (kind == ClearNone) return false;
+    kind = TransparentKindOf(window);
+    if (kind == TransparentNone) return false;
     hwnd = window;
     color = color_;
     if (!HookWndProc()) return false;
@@ -112,7 +112,7 @@ void SkinTransparent::Paint(HDC dc) {
     GetClientRect(hwnd, &client);
     BeneathBuffer buffer(this, dc, beneath);
     if (!buffer.dc || Released()) return;
-    if (kind == ClearText) PaintText(buffer.dc, client);
+    if (kind == TransparentText) PaintText(buffer.dc, client);
     else PaintButton(buffer.dc, client);
     // The window's own device context is still valid when it is gone.
     if (!Released()) buffer.Show();
@@ -148,7 +148,7 @@ SIZE SkinTransparent::MarkSize(HDC dc) {
 
 void SkinTransparent::PaintMark(HDC dc, const RECT& box, LRESULT buttonState) {
     LONG style = GetWindowLongA(hwnd, GWL_STYLE);
-    UINT look = kind == ClearRadio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
+    UINT look = kind == TransparentRadio ? DFCS_BUTTONRADIO : DFCS_BUTTONCHECK;
     if (buttonState & BST_INDETERMINATE) look = DFCS_BUTTON3STATE | DFCS_CHECKED;
     else if (buttonState & BST_CHECKED) look |= DFCS_CHECKED;
     if (buttonState & BST_PUSHED) look |= DFCS_PUSHED;

@@ -12,7 +12,7 @@ class SkinTransparent : public SkinWindow {
 public:
     static const char* const TypeName;
 
-    explicit SkinTransparent(int autoDelete);
+    SkinTransparent();
     ~SkinTransparent() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
@@ -25,7 +25,7 @@ public:
     void Paint(HDC dc);
 
     COLORREF color;
-    ClearKind kind;
+    TransparentKind kind;
 
 protected:
     // The mark of a check box or radio button: its size, and its drawing for

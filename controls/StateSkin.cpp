@@ -4,7 +4,7 @@
 #include "controls/RepaintBeneath.h"
 #include "core/ControlRegistry.h"
 
-StateSkin::StateSkin(int autoDelete_) : SkinWindow(autoDelete_), state(StateNormal), pressedHere(false) {
+StateSkin::StateSkin() : state(StateNormal), pressedHere(false) {
     for (DWORD& color : textColors) color = 0xFFFFFFFF;
 }
 

@@ -7,7 +7,7 @@
 
 class StateSkin : public SkinWindow {
 public:
-    explicit StateSkin(int autoDelete);
+    StateSkin();
     // The whole look, into any device context.
     virtual void Paint(HDC dc) = 0;
     // Back from the stock look: the state word is read from the window again,

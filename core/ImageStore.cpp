@@ -9,8 +9,8 @@ using namespace Gdiplus::DllExports;
 struct StoredImage {
     StoredImage* newer;
     StoredImage* older;
-    WCHAR* path;  // null for a resource
-    int resourceId;  // and its scale in percent, above the low 16 bits
+    WCHAR* path;  // null for built-in art
+    int builtInSprite;  // and its scale in percent, above the low 16 bits
     FileStamp stamp;
     Gdiplus::GpImage* image;
     IStream* stream;  // the bytes it was decoded from, which GDI+ may read again
@@ -21,7 +21,7 @@ struct StoredImage {
     Lock drawing;
 
     StoredImage()
-        : newer(nullptr), older(nullptr), path(nullptr), resourceId(0), image(nullptr), stream(nullptr), width(0),
+        : newer(nullptr), older(nullptr), path(nullptr), builtInSprite(0), image(nullptr), stream(nullptr), width(0),
           height(0), bytes(0), holds(1), listed(false) {
         memset(&stamp, 0, sizeof(stamp));
     }
@@ -86,7 +86,7 @@ StoredImage* FindFile(const WCHAR* path) {
 
 StoredImage* FindSprite(int id) {
     for (StoredImage* e = g_newest; e; e = e->older)
-        if (!e->path && e->resourceId == id) return e;
+        if (!e->path && e->builtInSprite == id) return e;
     return nullptr;
 }
 
@@ -294,7 +294,7 @@ bool ImageHold::TakeFile(const WCHAR* fullPath, const FileStamp& now) {
     return true;
 }
 
-bool ImageHold::TakeResource(int id, int percent) {
+bool ImageHold::TakeBuiltInArt(int id, int percent) {
     LetGo(entry);
     entry = nullptr;
     // One entry per sprite and scale.
@@ -313,7 +313,7 @@ bool ImageHold::TakeResource(int id, int percent) {
         GdipDisposeImage((Gdiplus::GpImage*)drawn);
         return false;
     }
-    fresh->resourceId = key;
+    fresh->builtInSprite = key;
     fresh->image = (Gdiplus::GpImage*)drawn;
     ImageSize(fresh->image, &fresh->width, &fresh->height);
     fresh->bytes = Cost(fresh->width, fresh->height, fresh->stamp);

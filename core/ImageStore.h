@@ -45,13 +45,13 @@ public:
     bool TakeFile(const WCHAR* fullPath, const FileStamp& now);
     // One of the plug-in's own sprites (core/BuiltInArt.h) at `percent`,
     // drawn at its first use in a run. False for no such sprite.
-    bool TakeResource(int id, int percent = 100);
+    bool TakeBuiltInArt(int id, int percent = 100);
 
     // Lets go of the image now.
     void Release();
 
     Gdiplus::GpImage* Image() const;
-    // What was decoded: its stamp (zero for a resource) and size.
+    // What was decoded: its stamp (zero for built-in art) and size.
     const FileStamp& Stamp() const;
     UINT Width() const;
     UINT Height() const;

@@ -42,7 +42,7 @@ Picture::Picture(KeptPicture& kept_, const PictureSource& source, int width, int
             fresh = nullptr;
     } else {
         scale.percent = SpritePercent(scale.dpi);
-        fresh = (Gdiplus::GpImage*)DrawBuiltInSprite(source.resourceId, scale.percent);
+        fresh = (Gdiplus::GpImage*)DrawBuiltInSprite(source.builtInSprite, scale.percent);
     }
     ready = fresh != nullptr;
 }
@@ -67,7 +67,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
         scale.percent = art.percent;
     } else {
         scale.percent = SpritePercent(scale.dpi);
-        key.resource = (UINT)(source.resourceId | scale.percent << 16);
+        key.sprite = (UINT)(source.builtInSprite | scale.percent << 16);
     }
     key.width = width;
     key.height = height;
@@ -75,7 +75,7 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     key.scale = scale;
     const PictureKey& old = kept.key;
     bool sameFile = source.path ? kept.file.Names(art.path) : true;
-    if (kept.held && sameFile && old.resource == key.resource && SameStamp(old.stamp, key.stamp) && old.width == width &&
+    if (kept.held && sameFile && old.sprite == key.sprite && SameStamp(old.stamp, key.stamp) && old.width == width &&
         old.height == height && old.dpi == key.dpi && old.scale.percent == scale.percent &&
         old.scale.dpi == scale.dpi) {
         draw.Look(old.imageWidth, old.imageHeight, key.look);
@@ -87,7 +87,8 @@ void Picture::Keep(const PictureSource& source, int width, int height) {
     kept.held = false;
     // Without memory for the path the picture is drawn anew at every paint.
     bool named = !source.path || kept.file.Set(art.path);
-    bool taken = source.path ? hold.TakeFile(art.path, key.stamp) : hold.TakeResource(source.resourceId, scale.percent);
+    bool taken = source.path ? hold.TakeFile(art.path, key.stamp)
+                             : hold.TakeBuiltInArt(source.builtInSprite, scale.percent);
     if (!taken || !hold.Image()) {
         kept.surface.Drop();
         return;

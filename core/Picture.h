@@ -31,13 +31,13 @@ public:
 // or one of the plug-in's own sprites (core/BuiltInArt.h) when `path` is null.
 struct PictureSource {
     const PluginChar* path;
-    int resourceId;
+    int builtInSprite;
     HWND window;  // whose DPI chooses the art
 };
 
 // What a surface was drawn for.
 struct PictureKey {
-    UINT resource;  // the sprite and its scale; 0 for a file, named by KeptPicture::file
+    UINT sprite;  // the sprite and its scale; 0 for a file, named by KeptPicture::file
     FileStamp stamp;
     int width, height, dpi;
     ArtScale scale;

@@ -5,8 +5,6 @@
 #include "core/WindowCalls.h"
 #include "core/WindowThread.h"
 
-const char* const ForwardTag = "Forward";
-
 namespace {
 
 struct Release {
@@ -23,11 +21,11 @@ void ReleaseOne(void* context) {
     if (!LookUpSkinWindow(hwnd, &held) || held != object) return;
     if (!object || !IsWindow(hwnd) || HasSkinProcedure(hwnd)) {
         if (object && IsWindow(hwnd)) SetWindowProcedure(hwnd, object->prevWndProc);
-        if (RemoveSkinWindow(hwnd, object) && object) RetireSkinWindow(object, true);
+        if (RemoveSkinWindow(hwnd, object) && object) RetireSkinWindow(object);
         return;
     }
     if (object->IsKind(ForwardTag)) return;
-    SkinWindow* pass = new (std::nothrow) SkinWindow(1);
+    SkinWindow* pass = new (std::nothrow) SkinWindow();
     // Without it the skin must stay: the window's messages still need a way on.
     if (!pass) return;
     pass->BecomeForward();
@@ -37,7 +35,7 @@ void ReleaseOne(void* context) {
         delete pass;
         return;
     }
-    RetireSkinWindow(object, true);
+    RetireSkinWindow(object);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 #pragma once
 #include <windows.h>
 
-class SkinWindow;
-
 // Every registered window gets back the procedure it had before it was
 // skinned and its object is destroyed, each on the window's own thread
 // (core/WindowThread.h). A window that someone subclassed after us still
@@ -12,6 +10,3 @@ class SkinWindow;
 // is gone. One wait of 5 s at most for the whole walk: a window whose thread
 // does not answer in it keeps its skin (SkinObjectsAlive counts it).
 void ReleaseSkinWindows();
-
-// The type tag of that forwarding entry, a bare SkinWindow.
-extern const char* const ForwardTag;

@@ -2,10 +2,11 @@
 #include <string.h>
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
-#include "core/SkinRelease.h"
 #include "core/WindowCalls.h"
 #include "core/WindowHandle.h"
 #include "plugin/RuleCheck.h"
+
+const char* const ForwardTag = "Forward";
 
 static volatile LONG g_skinObjects = 0;
 
@@ -17,9 +18,8 @@ void SkinWindow::BecomeForward() {
     counted = false;
 }
 
-SkinWindow::SkinWindow(int autoDelete_)
-    : hwnd(nullptr), prevWndProc(nullptr), autoDelete(autoDelete_), typeName(""), depth(0), released(false),
-      destroyWhenOut(false), steppedAside(false), counted(true) {
+SkinWindow::SkinWindow()
+    : hwnd(nullptr), prevWndProc(nullptr), typeName(""), depth(0), released(false), steppedAside(false), counted(true) {
     InterlockedIncrement(&g_skinObjects);
 }
 
@@ -60,14 +60,13 @@ SkinHold::SkinHold(SkinWindow* object_) : object(object_) {
 }
 
 SkinHold::~SkinHold() {
-    if (--object->depth == 0 && object->released && object->destroyWhenOut) delete object;
+    if (--object->depth == 0 && object->released) delete object;
 }
 
-void RetireSkinWindow(SkinWindow* object, bool destroy) {
+void RetireSkinWindow(SkinWindow* object) {
     CHECK_RULE(OnWindowThread(object->hwnd));
     object->released = true;
-    object->destroyWhenOut = destroy;
-    if (destroy && object->depth == 0) delete object;
+    if (object->depth == 0) delete object;
 }
 
 bool HasSkinProcedure(HWND hwnd) { return (WNDPROC)GetWindowProcedure(hwnd) == UIWndProc; }
@@ -98,7 +97,7 @@ bool SkinWindow::Subclass() {
             prevWndProc = nullptr;
             return false;
         }
-        RetireSkinWindow(held, true);
+        RetireSkinWindow(held);
         return true;
     }
     // Ours already under another handle value: a second attach would make

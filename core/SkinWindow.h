@@ -4,7 +4,7 @@
 
 class SkinWindow {
 public:
-    explicit SkinWindow(int autoDelete);
+    SkinWindow();
     virtual ~SkinWindow();
     virtual LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam);
     // Takes the messages instead of WindowProc while high contrast is on
@@ -40,7 +40,6 @@ public:
 
     HWND hwnd;
     WNDPROC prevWndProc;
-    int autoDelete;
     const char* typeName;
 
 protected:
@@ -54,10 +53,9 @@ private:
     static bool Publish(SkinWindow* object);
     friend class SkinHold;
     friend LRESULT CALLBACK UIWndProc(HWND, UINT, WPARAM, LPARAM);
-    friend void RetireSkinWindow(SkinWindow* object, bool destroy);
+    friend void RetireSkinWindow(SkinWindow* object);
     int depth;      // holds of this object now running (SkinHold)
     bool released;  // out of the registry; deleted when depth returns to 0
-    bool destroyWhenOut;
     bool steppedAside;
     bool counted;  // in SkinObjectsAlive
 };
@@ -81,14 +79,19 @@ private:
 };
 
 // The one way an attached object ends, once its entry is gone: marked
-// released, and destroyed (with `destroy`) at once or, while one of its
-// WindowProc calls still runs, when the outermost returns. Window thread only.
-void RetireSkinWindow(SkinWindow* object, bool destroy);
+// released, and deleted at once or, while one of its WindowProc calls still
+// runs, when the outermost returns. Window thread only.
+void RetireSkinWindow(SkinWindow* object);
 
 // Skin objects now alive (made, attached, or released and not yet deleted),
 // those that only pass messages on not counted: GDI+ must run while one is.
 // Any thread.
 [[nodiscard]] LONG SkinObjectsAlive();
+
+// The type tag of the bare SkinWindow that the end of a run leaves for a
+// window subclassed again by someone else (core/SkinRelease.h): it only
+// passes messages on, and a later skin takes its place.
+extern const char* const ForwardTag;
 
 // The skin of a window, or null; what DllUnInitalize left to pass messages
 // on is no skin.

@@ -33,7 +33,7 @@ template <class Skin, class Change, class Attach>
             if (!held->IsKind(Skin::TypeName) && !(alsoKind && held->IsKind(alsoKind))) return false;
             return change(static_cast<Skin*>(held));
         }
-        Skin* skin = new (std::nothrow) Skin(1);
+        Skin* skin = new (std::nothrow) Skin();
         if (!skin) return false;
         // Counted first (SkinObjectsAlive): an end of the run on another
         // thread meanwhile leaves GDI+ running for it, or it starts again.

@@ -25,7 +25,7 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     if (!object) return 0;
     if (message == WM_NCDESTROY) {
         WNDPROC previous = object->prevWndProc;
-        if (RemoveSkinWindow(hwnd, object)) RetireSkinWindow(object, object->autoDelete != 0);
+        if (RemoveSkinWindow(hwnd, object)) RetireSkinWindow(object);
         return CallPreviousProcedure(previous, hwnd, message, wParam, lParam);
     }
     if (IsWindowWorkMessage(message)) {

@@ -14,7 +14,7 @@ const char* const IconTypeName = "Icon";
 
 class DialogIcon : public SkinWindow {
 public:
-    DialogIcon() : SkinWindow(1), drawn(nullptr), drawnWidth(0), drawnHeight(0) { typeName = IconTypeName; }
+    DialogIcon() : drawn(nullptr), drawnWidth(0), drawnHeight(0) { typeName = IconTypeName; }
     ~DialogIcon() override {
         if (drawn) GdipDisposeImage((Gdiplus::GpImage*)drawn);
     }

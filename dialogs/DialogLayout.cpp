@@ -1,5 +1,6 @@
 #include <new>
 #include "dialogs/DialogLayout.h"
+#include "core/BuiltInArt.h"
 #include "dialogs/DialogCaptions.h"
 #include <string.h>
 #include "controls/SkinButton.h"
@@ -27,11 +28,11 @@ static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
 // The button deletes itself with its window once it has taken it over.
 // The buttons keep their frame's border; the close and minimise boxes are
 // a mark over the whole box, scaled as a whole.
-static void SkinFromResource(HWND control, int resourceId, bool whole = false) {
-    SkinButton* button = new (std::nothrow) SkinButton(1);
+static void SkinFromBuiltInArt(HWND control, int builtInSprite, bool whole = false) {
+    SkinButton* button = new (std::nothrow) SkinButton();
     if (!button) return;
     if (whole) button->border = FrameBorder{0, 0, 0, 0};
-    if (!button->SetSkinFromResource(control, resourceId)) delete button;
+    if (!button->SetSkinFromBuiltInArt(control, builtInSprite)) delete button;
 }
 
 static void SetFont(HWND control, HFONT font) { SendMessageA(control, WM_SETFONT, (WPARAM)font, FALSE); }
@@ -70,7 +71,7 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     HWND detail = Place(window, IdDetail, 90, DetailTop, 200, 36, TRUE);
     if (look.detailLine) {
         SetScriptText(detail, dialog.detailText.c_str());
-        SkinLabel* label = detail ? new (std::nothrow) SkinLabel(1) : nullptr;
+        SkinLabel* label = detail ? new (std::nothrow) SkinLabel() : nullptr;
         // Not taken over: nothing else would ever release it.
         if (label && !label->Attach(detail)) delete label;
     } else {
@@ -87,17 +88,17 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     ShowWindow(errorIcon, look.warningIcon ? SW_HIDE : SW_SHOW);
 
     HWND minimise = Place(window, IdMinimise, 279, 14, 12, 10, FALSE);
-    SkinFromResource(minimise, 109, true);
+    SkinFromBuiltInArt(minimise, MinimiseSprite, true);
     ShowWindow(minimise, SW_HIDE);
-    SkinFromResource(Place(window, IdClose, 307, 14, 12, 10, FALSE), 108, true);
+    SkinFromBuiltInArt(Place(window, IdClose, 307, 14, 12, 10, FALSE), CloseSprite, true);
 
     // Captions first: the button paints the text it finds.
     HWND left = Place(window, IdLeftButton, 138, 143, 85, 30, FALSE);
     SetDialogCaption(left, look.kind, LeftCaption);
-    SkinFromResource(left, 112);
+    SkinFromBuiltInArt(left, ButtonSprite);
     HWND right = Place(window, IdRightButton, 229, 143, 85, 30, FALSE);
     SetDialogCaption(right, look.kind, RightCaption);
-    SkinFromResource(right, 112);
+    SkinFromBuiltInArt(right, ButtonSprite);
 
     FocusLeftButton(window);
 }

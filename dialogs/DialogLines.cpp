@@ -1,7 +1,7 @@
 #include "dialogs/DialogLines.h"
 #include <new>
 
-DialogLines::DialogLines(int areaHeight_) : SkinLabel(1), areaHeight(areaHeight_) {}
+DialogLines::DialogLines(int areaHeight_) : areaHeight(areaHeight_) {}
 
 LRESULT DialogLines::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message != WM_PAINT) return SkinLabel::WindowProc(message, wParam, lParam);

@@ -3,7 +3,7 @@
 
 static const DialogLook Look = {69, true, false, DiskSpaceKind};
 
-DiskSpaceDialog::DiskSpaceDialog(HWND owner, int autoDelete) : MessageDialog(owner, autoDelete) {}
+DiskSpaceDialog::DiskSpaceDialog(HWND owner) : MessageDialog(owner) {}
 
 DiskSpaceDialog::~DiskSpaceDialog() {}
 

@@ -4,7 +4,7 @@
 
 class DiskSpaceDialog : public MessageDialog {
 public:
-    DiskSpaceDialog(HWND owner, int autoDelete);
+    explicit DiskSpaceDialog(HWND owner);
     ~DiskSpaceDialog() override;
     BOOL OnInitDialog(HWND window) override;
 };

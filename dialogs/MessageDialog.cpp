@@ -12,8 +12,8 @@
 
 using namespace Gdiplus::DllExports;
 
-MessageDialog::MessageDialog(HWND owner_, int autoDelete_)
-    : hwnd(nullptr), mainFont(nullptr), detailFont(nullptr), autoDelete(autoDelete_), owner(owner_),
+MessageDialog::MessageDialog(HWND owner_)
+    : hwnd(nullptr), mainFont(nullptr), detailFont(nullptr), owner(owner_),
       backgroundDrawn(true) {
     memset(fontFace, 0, sizeof(fontFace));
     memcpy(fontFace, "\xCB\xCE\xCC\xE5", 4);  // "宋体" in code page 936

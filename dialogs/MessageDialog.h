@@ -7,7 +7,7 @@
 
 class MessageDialog {
 public:
-    MessageDialog(HWND owner, int autoDelete);
+    explicit MessageDialog(HWND owner);
     virtual ~MessageDialog();
     // 1 or 2 when the user answered; the platform's failure value (0 or -1)
     // when the dialog could not be created.
@@ -19,7 +19,6 @@ public:
     HFONT mainFont;
     HFONT detailFont;
     char fontFace[32];
-    int autoDelete;
     OwnedText titleText;
     OwnedText backgroundFile;
     OwnedText messageText;

@@ -77,8 +77,8 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
         ReleaseIconBitmaps(window);
         return 0;
     case WM_NCDESTROY: {
-        MessageDialog* dialog = UnregisterDialog(window);
-        if (dialog && dialog->autoDelete) delete dialog;
+        // The export that showed the dialog owns it.
+        UnregisterDialog(window);
         return 0;
     }
     case WM_INITDIALOG: {

@@ -3,7 +3,7 @@
 
 static const DialogLook Look = {69, true, true, RunningKind};
 
-RunningDialog::RunningDialog(HWND owner, int autoDelete) : MessageDialog(owner, autoDelete) {}
+RunningDialog::RunningDialog(HWND owner) : MessageDialog(owner) {}
 
 RunningDialog::~RunningDialog() {}
 

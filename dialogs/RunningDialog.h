@@ -4,7 +4,7 @@
 
 class RunningDialog : public MessageDialog {
 public:
-    RunningDialog(HWND owner, int autoDelete);
+    explicit RunningDialog(HWND owner);
     ~RunningDialog() override;
     BOOL OnInitDialog(HWND window) override;
 };

@@ -3,7 +3,7 @@
 
 static const DialogLook Look = {69, true, true, VersionKind};
 
-VersionDialog::VersionDialog(HWND owner, int autoDelete) : MessageDialog(owner, autoDelete) {}
+VersionDialog::VersionDialog(HWND owner) : MessageDialog(owner) {}
 
 VersionDialog::~VersionDialog() {}
 

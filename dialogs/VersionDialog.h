@@ -4,7 +4,7 @@
 
 class VersionDialog : public MessageDialog {
 public:
-    VersionDialog(HWND owner, int autoDelete);
+    explicit VersionDialog(HWND owner);
     ~VersionDialog() override;
     BOOL OnInitDialog(HWND window) override;
 };

@@ -3,7 +3,7 @@
 
 static const DialogLook Look = {82, false, false, WarningKind};
 
-WarningDialog::WarningDialog(HWND owner, int autoDelete) : MessageDialog(owner, autoDelete) {}
+WarningDialog::WarningDialog(HWND owner) : MessageDialog(owner) {}
 
 WarningDialog::~WarningDialog() {}
 

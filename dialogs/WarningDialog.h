@@ -4,7 +4,7 @@
 
 class WarningDialog : public MessageDialog {
 public:
-    WarningDialog(HWND owner, int autoDelete);
+    explicit WarningDialog(HWND owner);
     ~WarningDialog() override;
     BOOL OnInitDialog(HWND window) override;
 };

@@ -1,5 +1,5 @@
 // The export that gives an installer window its background.
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "core/SkinWork.h"
 #include "core/WindowHandle.h"
 #include "plugin/Globals.h"
@@ -24,8 +24,8 @@ POMEREL_EXPORT InitBkSkin(POMEREL_EXPORT_PARAMS) {
     // Another kind of control keeps its skin. Out of memory, the old image
     // stays, and the script hears so.
     if (path[0] && IsWindow(window))
-        done = ChangeOrMakeSkin<DialogSkin>(
-            window, [&](DialogSkin* skin) { return skin->SetImage(path); },
-            [&](DialogSkin* skin) { return skin->Attach(window, path); });
+        done = ChangeOrMakeSkin<SkinBackground>(
+            window, [&](SkinBackground* skin) { return skin->SetImage(path); },
+            [&](SkinBackground* skin) { return skin->Attach(window, path); });
     PushString(done ? PLUGIN_TEXT("sucess") : PLUGIN_TEXT("error"));
 }

@@ -5,6 +5,6 @@
 
 POMEREL_EXPORT ShowDiskSpaceDlg(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
-    DiskSpaceDialog dialog(hwndParent, 0);
+    DiskSpaceDialog dialog(hwndParent);
     RunDialogExport(dialog, 4, PLUGIN_TEXT("CLOSE"));
 }

@@ -5,6 +5,6 @@
 
 POMEREL_EXPORT ShowRuningDlg(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
-    RunningDialog dialog(hwndParent, 0);
+    RunningDialog dialog(hwndParent);
     RunDialogExport(dialog, 4, PLUGIN_TEXT("CANCEL"));
 }

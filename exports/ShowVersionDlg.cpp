@@ -5,6 +5,6 @@
 
 POMEREL_EXPORT ShowVersionDlg(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
-    VersionDialog dialog(hwndParent, 0);
+    VersionDialog dialog(hwndParent);
     RunDialogExport(dialog, 4, PLUGIN_TEXT("CANCEL"));
 }

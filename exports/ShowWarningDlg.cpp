@@ -5,6 +5,6 @@
 
 POMEREL_EXPORT ShowWarningDlg(POMEREL_EXPORT_PARAMS) {
     Preamble(stringSize, variables, stackTop, extra);
-    WarningDialog dialog(hwndParent, 0);
+    WarningDialog dialog(hwndParent);
     RunDialogExport(dialog, 3, PLUGIN_TEXT("CANCEL"));
 }

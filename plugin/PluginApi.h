@@ -1,7 +1,7 @@
 // The installer's side of the plug-in interface, as the host lays it out in memory.
 #pragma once
 #include <windows.h>
-#include "plugin/Stack.h"
+#include "plugin/PluginChar.h"
 
 // One entry of the installer's string stack: a next pointer, then the text.
 struct StackEntry {

@@ -13,7 +13,7 @@ std::string ScreenDpiText() {
     return std::to_string(dpi);
 }
 
-TEST(DllDpiExport, PushesTheScreensDpiAndTakesNothing) {
+TEST(DpiExport, PushesTheScreensDpiAndTakesNothing) {
     PluginHost host;
     host.Args({"below", "bottom"});
     // Before DllInitalize (from .onInit) and after it alike.
@@ -25,7 +25,7 @@ TEST(DllDpiExport, PushesTheScreensDpiAndTakesNothing) {
     EXPECT_EQ(host.Stack(), (std::vector<std::string>{dpi, dpi, "below", "bottom"}));
 }
 
-TEST(DllDpiExport, AnswersOnAnEmptyStackAndAtTheSmallestStringSize) {
+TEST(DpiExport, AnswersOnAnEmptyStackAndAtTheSmallestStringSize) {
     for (int size : {1024, 8}) {
         PluginHost host(size);
         host.Call("GetDpi");

@@ -100,7 +100,7 @@ TEST(Lifecycle, ARecordWithoutExecFlagsIsLeftAlone) {
 
 // Skinned windows after DllUnInitalize: stock controls again, nothing logged,
 // and they can be skinned again.
-struct Released : ::testing::Test {
+struct LifecycleReleased : ::testing::Test {
     TempDir dir;
     PluginHost host;
     HWND installer = nullptr, page = nullptr, button = nullptr, link = nullptr, bar = nullptr;
@@ -143,7 +143,7 @@ struct Released : ::testing::Test {
     }
 };
 
-TEST_F(Released, UnInitalizeGivesEveryWindowItsProcedureBackAndDllInitalizeSkinsAgain) {
+TEST_F(LifecycleReleased, UnInitalizeGivesEveryWindowItsProcedureBackAndDllInitalizeSkinsAgain) {
     Skin();
     host.Call("DllUnInitalize");
     ExpectStock();
@@ -162,7 +162,7 @@ struct UnInitalizeCall {
     }
 };
 
-TEST_F(Released, FromTheInstallThreadWhileTheWindowThreadRuns) {
+TEST_F(LifecycleReleased, FromTheInstallThreadWhileTheWindowThreadRuns) {
     Skin();
     // A section at the end of the installation: the windows are the window
     // thread's, which goes on pumping its messages meanwhile.
@@ -183,7 +183,7 @@ TEST_F(Released, FromTheInstallThreadWhileTheWindowThreadRuns) {
 
 namespace {
 
-TEST(ForeignWindow, ASubclassTheSystemRefusesIsAnsweredAsAFailureAndLeavesNoEntry) {
+TEST(LifecycleForeignWindow, ASubclassTheSystemRefusesIsAnsweredAsAFailureAndLeavesNoEntry) {
     TempDir dir;
     PluginHost host;
     host.Call("DllInitalize");

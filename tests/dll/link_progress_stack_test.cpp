@@ -7,7 +7,7 @@
 
 namespace {
 
-struct ControlExports : ::testing::Test {
+struct LinkProgressStack : ::testing::Test {
     TempDir dir;  // a stray message to an unregistered window would log here
     PluginHost host;
     HWND text = CreateWindowExA(0, "STATIC", "link", WS_POPUP | SS_NOTIFY, 0, 0, 80, 20, nullptr, nullptr,
@@ -20,7 +20,7 @@ struct ControlExports : ::testing::Test {
     }
 };
 
-TEST_F(ControlExports, LinkLeavesTheAddressWhenThereIsNoWindow) {
+TEST_F(LinkProgressStack, LinkLeavesTheAddressWhenThereIsNoWindow) {
     for (const char* handle : {"0", "12345678"}) {
         host.Args({handle, "7", "below"});
         host.Call("Link");
@@ -29,7 +29,7 @@ TEST_F(ControlExports, LinkLeavesTheAddressWhenThereIsNoWindow) {
     }
 }
 
-TEST_F(ControlExports, LinkTakesBothValuesEveryTime) {
+TEST_F(LinkProgressStack, LinkTakesBothValuesEveryTime) {
     host.Args({HandleText(text), "7", HandleText(text), "9", "below"});
     host.Call("Link");
     EXPECT_EQ(host.Stack(), (std::vector<std::string>{HandleText(text), "9", "below"}));
@@ -37,7 +37,7 @@ TEST_F(ControlExports, LinkTakesBothValuesEveryTime) {
     EXPECT_EQ(host.Stack(), (std::vector<std::string>{"below"}));
 }
 
-TEST_F(ControlExports, InitProgressTakesOnlyTheHandle) {
+TEST_F(LinkProgressStack, InitProgressTakesOnlyTheHandle) {
     for (std::string handle : {std::string("0"), std::string("12345678"), HandleText(bar), HandleText(bar)}) {
         host.Args({handle, "below"});
         host.Call("InitProgress");
@@ -46,7 +46,7 @@ TEST_F(ControlExports, InitProgressTakesOnlyTheHandle) {
     }
 }
 
-TEST_F(ControlExports, SetProgressSkinLeavesBothPathsWithoutAWindow) {
+TEST_F(LinkProgressStack, SetProgressSkinLeavesBothPathsWithoutAWindow) {
     for (const char* handle : {"0", "12345678"}) {
         host.Args({handle, "fill.png", "back.png", "below"});
         host.Call("SetProgressSkin");
@@ -55,7 +55,7 @@ TEST_F(ControlExports, SetProgressSkinLeavesBothPathsWithoutAWindow) {
     }
 }
 
-TEST_F(ControlExports, SetProgressSkinConsumesBothPathsOnATakenBar) {
+TEST_F(LinkProgressStack, SetProgressSkinConsumesBothPathsOnATakenBar) {
     host.Args({HandleText(bar), HandleText(bar), "fill.png", "back.png", "below"});
     host.Call("InitProgress");
     host.Call("SetProgressSkin");
@@ -69,7 +69,7 @@ TEST_F(ControlExports, SetProgressSkinConsumesBothPathsOnATakenBar) {
     DestroyWindow(other);
 }
 
-TEST_F(ControlExports, AnyRegisteredWindowIsLeftAlone) {
+TEST_F(LinkProgressStack, AnyRegisteredWindowIsLeftAlone) {
     // A link is not turned into a bar, nor a bar into a link.
     host.Args({HandleText(text), "5", HandleText(text), HandleText(bar), HandleText(bar), "3"});
     host.Call("Link");

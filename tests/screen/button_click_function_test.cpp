@@ -71,7 +71,7 @@ bool PumpUntil(const std::function<bool()>& done, const std::string& xdo = "") {
     return ok;
 }
 
-struct ButtonClick : ::testing::Test {
+struct ButtonClickFunction : ::testing::Test {
     TempDir dir;
     PluginHost host;
     ExtraParameters extra = {};
@@ -135,7 +135,7 @@ struct ButtonClick : ::testing::Test {
 
 const char* const kWays[] = {"mouse", "Space", "Enter", "Alt+mnemonic", "BM_CLICK"};
 
-TEST_F(ButtonClick, EveryWayOfClickingRunsTheFunctionOnceAfterTheParent) {
+TEST_F(ButtonClickFunction, EveryWayOfClickingRunsTheFunctionOnceAfterTheParent) {
     OnClick(button, "8", &extra);
     int n = 0;
     for (const char* way : kWays) {
@@ -149,7 +149,7 @@ TEST_F(ButtonClick, EveryWayOfClickingRunsTheFunctionOnceAfterTheParent) {
     }
 }
 
-TEST_F(ButtonClick, RunsExactlyForTheClicksTheStockButtonReports) {
+TEST_F(ButtonClickFunction, RunsExactlyForTheClicksTheStockButtonReports) {
     OnClick(button, "8", &extra);
     // Hovered, focused, disabled: no click.
     POINT c = WindowCentre(button);
@@ -176,7 +176,7 @@ TEST_F(ButtonClick, RunsExactlyForTheClicksTheStockButtonReports) {
     EXPECT_EQ((int)g.runs.size(), g.parentClicks);
 }
 
-TEST_F(ButtonClick, AddressZeroTakesTheFunctionAwayAndAStockButtonGetsNone) {
+TEST_F(ButtonClickFunction, AddressZeroTakesTheFunctionAwayAndAStockButtonGetsNone) {
     OnClick(button, "8", &extra);
     OnClick(button, "0", &extra);
     ASSERT_TRUE(Click("BM_CLICK"));
@@ -191,7 +191,7 @@ TEST_F(ButtonClick, AddressZeroTakesTheFunctionAwayAndAStockButtonGetsNone) {
     EXPECT_TRUE(g.runs.empty());
 }
 
-TEST_F(ButtonClick, AFunctionThatDestroysTheButtonEndsTheClickCleanly) {
+TEST_F(ButtonClickFunction, AFunctionThatDestroysTheButtonEndsTheClickCleanly) {
     for (const char* way : kWays) {
         g.functionDestroys = true;
         OnClick(button, "4", &extra);
@@ -207,7 +207,7 @@ TEST_F(ButtonClick, AFunctionThatDestroysTheButtonEndsTheClickCleanly) {
     }
 }
 
-TEST_F(ButtonClick, ClickHandledByAPageChangeRunsNothingAfterIt) {
+TEST_F(ButtonClickFunction, ClickHandledByAPageChangeRunsNothingAfterIt) {
     // The page's own handler took the button and its skin away: the function
     // went with them.
     OnClick(button, "4", &extra);
@@ -217,7 +217,7 @@ TEST_F(ButtonClick, ClickHandledByAPageChangeRunsNothingAfterIt) {
     EXPECT_TRUE(g.runs.empty());
 }
 
-TEST_F(ButtonClick, EachButtonRunsItsOwnFunctionWhileTheOthersLive) {
+TEST_F(ButtonClickFunction, EachButtonRunsItsOwnFunctionWhileTheOthersLive) {
     HWND second = MakeChild(g.dialog, "BUTTON", "Two", BS_PUSHBUTTON, 150, 40, 80, 30, kButtonId);
     host.Args({HandleText(second), dir.File("sprite.bmp")});
     host.Call("SetBtnSkin");
@@ -249,7 +249,7 @@ DWORD WINAPI SetFromInstallThread(void* context) {
     return 0;
 }
 
-TEST_F(ButtonClick, SetFromTheInstallThreadRunsOnTheWindowsThread) {
+TEST_F(ButtonClickFunction, SetFromTheInstallThreadRunsOnTheWindowsThread) {
     FromThread job = {&host, button, &extra};
     HANDLE thread = CreateThread(nullptr, 0, SetFromInstallThread, &job, 0, nullptr);
     ASSERT_TRUE(PumpUntil([thread] { return WaitForSingleObject(thread, 0) == WAIT_OBJECT_0; }));

@@ -42,7 +42,7 @@ struct Shot {
     Dib* dib;
 };
 
-struct Colours : ::testing::Test {
+struct ColourExports : ::testing::Test {
     TempDir dir;
     PluginHost host;
     HWND parent = nullptr;
@@ -85,7 +85,7 @@ struct Colours : ::testing::Test {
 const COLORREF kFrames[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 180), RGB(90, 90, 90), RGB(0, 90, 90)};
 const COLORREF kWhite = RGB(255, 255, 255);
 
-TEST_F(Colours, ButtonCaptionsTakeTheColourOfEachState) {
+TEST_F(ColourExports, ButtonCaptionsTakeTheColourOfEachState) {
     dir.Write("sprite.bmp", SpriteBmp(120, 40, kFrames));
     HWND button = Make("BUTTON", "WWW", BS_PUSHBUTTON, 40, 40, 120, 40);
     Call("SetBtnSkin", {HandleText(button), dir.File("sprite.bmp")});
@@ -126,7 +126,7 @@ TEST_F(Colours, ButtonCaptionsTakeTheColourOfEachState) {
 const COLORREF kLinkNormal = RGB(54, 127, 186), kLinkHover = RGB(87, 180, 255), kLinkPressed = RGB(32, 87, 131),
                kLinkFocused = RGB(52, 127, 186);
 
-TEST_F(Colours, LinkStatesTakeTheAuthorsColoursAndFocusShowsTheNormalOne) {
+TEST_F(ColourExports, LinkStatesTakeTheAuthorsColoursAndFocusShowsTheNormalOne) {
     HWND link = Make("STATIC", "Visit the site", SS_NOTIFY, 40, 40, 200, 30);
     Call("Link", {HandleText(link), "0"});
     const COLORREF ink[4] = {RGB(255, 255, 0), RGB(255, 0, 255), RGB(0, 255, 255), RGB(64, 64, 64)};
@@ -155,7 +155,7 @@ TEST_F(Colours, LinkStatesTakeTheAuthorsColoursAndFocusShowsTheNormalOne) {
     EXPECT_GT(Shot(link).Count(kLinkNormal), 40);
 }
 
-TEST_F(Colours, AClickedLinkShowsItsHoverColourWhileTheMouseStaysOnIt) {
+TEST_F(ColourExports, AClickedLinkShowsItsHoverColourWhileTheMouseStaysOnIt) {
     HWND link = Make("STATIC", "Visit the site", SS_NOTIFY, 40, 40, 200, 30);
     HWND custom = Make("STATIC", "Read the terms", SS_NOTIFY, 40, 100, 200, 30);
     Call("Link", {HandleText(link), "0"});
@@ -182,7 +182,7 @@ TEST_F(Colours, AClickedLinkShowsItsHoverColourWhileTheMouseStaysOnIt) {
     }
 }
 
-TEST_F(Colours, TheBarsPercentageInTheAuthorsColourOrNone) {
+TEST_F(ColourExports, TheBarsPercentageInTheAuthorsColourOrNone) {
     const COLORREF track = RGB(0, 0, 160), fill = RGB(0, 160, 0);
     WriteSolidBmp(dir.File("back.bmp"), 200, 24, track);
     WriteSolidBmp(dir.File("fill.bmp"), 200, 24, fill);
@@ -219,7 +219,7 @@ struct DialogInk {
     int title, message, detail;
 };
 
-TEST_F(Colours, DialogTextsTakeTheAuthorsColoursOverThePicture) {
+TEST_F(ColourExports, DialogTextsTakeTheAuthorsColoursOverThePicture) {
     std::string background = dir.File("bg.bmp");
     WriteSolidBmp(background, 100, 60, RGB(40, 40, 40));
     const COLORREF green = RGB(0, 255, 0), yellow = RGB(255, 255, 0), cyan = RGB(0, 255, 255);

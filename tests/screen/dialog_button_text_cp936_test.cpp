@@ -39,7 +39,7 @@ const wchar_t* const DiskSpace[2] = {L"\u5DF2\u5220\u9664,\u91CD\u8BD5",
                                      L"\u9009\u62E9\u5176\u4ED6\u8DEF\u5F84"};              // 已删除,重试 选择其他路径
 const wchar_t* const Warning[2] = {L"\u786E\u5B9A", L"\u53D6\u6D88"};                       // 确定 取消
 
-TEST(DialogButtonText, NewCaptionsForTheRunThenTheBuiltInOnesInAFreshRun) {
+TEST(DialogButtonTextCp936, NewCaptionsForTheRunThenTheBuiltInOnesInAFreshRun) {
     ASSERT_EQ(GetACP(), 936u);
     TempDir dir;
     {

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST(DialogCaptions, BuiltInCaptionsReadBackAsUnicode) {
+TEST(DialogCaptionsCp936, BuiltInCaptionsReadBackAsUnicode) {
     ASSERT_EQ(GetACP(), 936u);
     struct Case {
         const char* name;

@@ -52,7 +52,7 @@ struct Answerer {
     }
 };
 
-TEST(DialogLeaks, AHundredDialogsLeaveGdiObjectsAndHeapFlat) {
+TEST(DialogLeak, AHundredDialogsLeaveGdiObjectsAndHeapFlat) {
     TempDir dir;
     std::string background = dir.File("bg.bmp");
     WriteSolidBmp(background, 335, 191, RGB(90, 120, 150));

@@ -21,7 +21,7 @@ const std::string LongTexts[3] = {
     "then the new ones are copied and the shortcuts updated",
 };
 
-struct DialogTextAreasTest : ::testing::Test {
+struct DialogTextAreas : ::testing::Test {
     TempDir dir;
     PluginHost host;
     void SetUp() override { host.Call("DllInitalize"); }
@@ -33,7 +33,7 @@ struct DialogTextAreasTest : ::testing::Test {
     }
 };
 
-TEST_F(DialogTextAreasTest, LongTextsKeepToTheLinesOfTheirAreasAndEndWithAnEllipsis) {
+TEST_F(DialogTextAreas, LongTextsKeepToTheLinesOfTheirAreasAndEndWithAnEllipsis) {
     std::string art = Art(Background);
     for (const DialogKindCase& kind : DialogKindCases) {
         SCOPED_TRACE(kind.exportName);
@@ -41,7 +41,7 @@ TEST_F(DialogTextAreasTest, LongTextsKeepToTheLinesOfTheirAreasAndEndWithAnEllip
     }
 }
 
-TEST_F(DialogTextAreasTest, ShortTextsTakeOneLineWithoutAnEllipsis) {
+TEST_F(DialogTextAreas, ShortTextsTakeOneLineWithoutAnEllipsis) {
     std::string art = Art(Background);
     for (const DialogKindCase& kind : DialogKindCases) {
         SCOPED_TRACE(kind.exportName);
@@ -55,7 +55,7 @@ TEST_F(DialogTextAreasTest, ShortTextsTakeOneLineWithoutAnEllipsis) {
     }
 }
 
-TEST_F(DialogTextAreasTest, LineFeedsBeyondTheAreaEndTheLastLineWithAnEllipsis) {
+TEST_F(DialogTextAreas, LineFeedsBeyondTheAreaEndTheLastLineWithAnEllipsis) {
     std::string art = Art(Background);
     const DialogKindCase& version = DialogKindCases[0];
     DialogShot shot = ShowDialog(host, version, {art, "", "", "One\nTwo\nThree"});
@@ -84,7 +84,7 @@ DialogShot SettledLike(HWND dialog, const DialogShot& first, const RECT& r) {
     return shot;
 }
 
-TEST_F(DialogTextAreasTest, IconsShowTheArtAroundTheirShapeAndRepaintTheSame) {
+TEST_F(DialogTextAreas, IconsShowTheArtAroundTheirShapeAndRepaintTheSame) {
     std::string art = Art(DarkArt);
     struct IconCase {
         const DialogKindCase& kind;

@@ -37,7 +37,7 @@ LRESULT CALLBACK Foreign(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     return CallWindowProcA((WNDPROC)GetPropA(hwnd, "under"), hwnd, message, wParam, lParam);
 }
 
-struct SkinAgain : ::testing::Test {
+struct ForwardedWindow : ::testing::Test {
     TempDir dir;
     PluginHost host;
     void SetUp() override {
@@ -51,7 +51,7 @@ struct SkinAgain : ::testing::Test {
     }
 };
 
-TEST_F(SkinAgain, AWindowSubclassedAfterUsIsSkinnedAgainByALaterCall) {
+TEST_F(ForwardedWindow, AWindowSubclassedAfterUsIsSkinnedAgainByALaterCall) {
     ASSERT_NE(host.module, nullptr);
     PluginFaults faults(host.module);
     for (const Skin& skin : kSkins) {
@@ -113,7 +113,7 @@ ExportCall ByForm(ExportCall call, const char* form) {
     return call;
 }
 
-TEST_F(SkinAgain, EveryFormOfAHandleFindsTheOneSkin) {
+TEST_F(ForwardedWindow, EveryFormOfAHandleFindsTheOneSkin) {
     ASSERT_NE(host.module, nullptr);
     PluginFaults faults(host.module);
     const char* const forms[][2] = {{"@", "@low"}, {"@low", "@ffff"}, {"@ffff", "@"}, {"@low", "@low"}};

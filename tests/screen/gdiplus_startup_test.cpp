@@ -79,7 +79,7 @@ GpStatus WINAPI LoadFromFile(const WCHAR* path, void** image) {
     return ((GpStatus(WINAPI*)(const WCHAR*, void**))Gdiplus_::real[4])(path, image);
 }
 
-struct GdiplusStart : ::testing::Test {
+struct GdiplusStartup : ::testing::Test {
     TempDir dir;
     PluginHost host;
     void SetUp() override {
@@ -106,7 +106,7 @@ struct GdiplusStart : ::testing::Test {
     }
 };
 
-TEST_F(GdiplusStart, ADialogBeforeDllInitalizeStartsItAndEachCallPairCountsOnce) {
+TEST_F(GdiplusStartup, ADialogBeforeDllInitalizeStartsItAndEachCallPairCountsOnce) {
     ShowWarning();
     EXPECT_EQ(Gdiplus_::startups, 1);
     EXPECT_GT(Gdiplus_::draws, 0);  // its buttons and label painted
@@ -128,13 +128,13 @@ TEST_F(GdiplusStart, ADialogBeforeDllInitalizeStartsItAndEachCallPairCountsOnce)
     EXPECT_TRUE(Gdiplus_::live.empty());
 }
 
-TEST_F(GdiplusStart, DllUnInitalizeFirstStartsNothing) {
+TEST_F(GdiplusStartup, DllUnInitalizeFirstStartsNothing) {
     host.Call("DllUnInitalize");
     EXPECT_EQ(Gdiplus_::startups, 0);
     EXPECT_EQ(Gdiplus_::shutdowns, 0);
 }
 
-TEST_F(GdiplusStart, ItStopsOnlyAfterTheSkinsAreReleased) {
+TEST_F(GdiplusStartup, ItStopsOnlyAfterTheSkinsAreReleased) {
     HWND installer = MakeTopWindow(WS_POPUP | WS_VISIBLE, -400, -300, 200, 100, "installer");
     HWND button = MakeChild(installer, "BUTTON", "Next", BS_PUSHBUTTON | WS_VISIBLE, 10, 10, 80, 25, 1);
     Gdiplus_::watched = button;
@@ -228,7 +228,7 @@ LRESULT WINAPI CountingSend(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 // answer: it waits for them once, not once each, gives back the skins of
 // the thread that answers, and GDI+ stays for the skins it could not reach,
 // which paint on when their threads answer again; the next end releases them.
-TEST_F(GdiplusStart, AnEndThatSomeWindowThreadsDoNotAnswerWaitsOnceAndLeavesGdiplusToTheirSkins) {
+TEST_F(GdiplusStartup, AnEndThatSomeWindowThreadsDoNotAnswerWaitsOnceAndLeavesGdiplusToTheirSkins) {
     PluginFaults faults(host.module);
     // Made first: its handle comes first in the walk.
     HWND installer = MakeTopWindow(WS_POPUP | WS_VISIBLE, -400, -300, 200, 100, "installer");
@@ -311,9 +311,9 @@ const Ending Endings[] = {
 
 void PrintTo(const Ending& ending, std::ostream* out) { *out << ending.name; }
 
-struct HostUnload : GdiplusStart, ::testing::WithParamInterface<Ending> {};
+struct GdiplusStartupUnload : GdiplusStartup, ::testing::WithParamInterface<Ending> {};
 
-TEST_P(HostUnload, EveryStartIsStoppedOnceBeforeTheModuleIsFreed) {
+TEST_P(GdiplusStartupUnload, EveryStartIsStoppedOnceBeforeTheModuleIsFreed) {
     const Ending& ending = GetParam();
     ExecFlags flags = {};
     flags.plugin_api_version = 0x00010000;
@@ -363,7 +363,7 @@ TEST_P(HostUnload, EveryStartIsStoppedOnceBeforeTheModuleIsFreed) {
     EXPECT_EQ(dir.Read("dumpfile.txt"), "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Endings, HostUnload, ::testing::ValuesIn(Endings),
+INSTANTIATE_TEST_SUITE_P(Endings, GdiplusStartupUnload, ::testing::ValuesIn(Endings),
                          [](const ::testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 }  // namespace

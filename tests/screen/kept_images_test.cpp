@@ -167,9 +167,9 @@ int __stdcall Register(HMODULE, PluginCallback callback) {
 }
 
 // A run ends with DllUnInitalize, or with the host's unload messages alone.
-struct RunEnd : KeptImages, ::testing::WithParamInterface<bool> {};
+struct KeptImagesRunEnd : KeptImages, ::testing::WithParamInterface<bool> {};
 
-TEST_P(RunEnd, DestroyedWindowsTakeTheirPicturesAlongAndTheEndOfTheRunTheDecodes) {
+TEST_P(KeptImagesRunEnd, DestroyedWindowsTakeTheirPicturesAlongAndTheEndOfTheRunTheDecodes) {
     bool byUnload = GetParam();
     ExecFlags flags = {};
     flags.plugin_api_version = PluginApiVersion1;
@@ -225,9 +225,9 @@ TEST_P(RunEnd, DestroyedWindowsTakeTheirPicturesAlongAndTheEndOfTheRunTheDecodes
 // megabytes for each and fail inside. They are refused as files that cannot
 // be loaded: the page shows its stock look, the check box a stock mark and
 // its caption, and the run's end leaves no memory behind.
-struct TooLarge : KeptImages, ::testing::WithParamInterface<bool> {};
+struct KeptImagesTooLarge : KeptImages, ::testing::WithParamInterface<bool> {};
 
-TEST_P(TooLarge, AnImageTooLargeToDrawShowsTheMissingImageLookAndLeavesNoMemory) {
+TEST_P(KeptImagesTooLarge, AnImageTooLargeToDrawShowsTheMissingImageLookAndLeavesNoMemory) {
     bool check = GetParam();
     std::string big = dir.File("big.png");
     WriteFileBytes(big, check ? SolidPngBytes(30000, 30000, true, RGB(200, 0, 0)) : SolidPngBytes(10000, 10000, false));
@@ -281,12 +281,12 @@ TEST_P(TooLarge, AnImageTooLargeToDrawShowsTheMissingImageLookAndLeavesNoMemory)
     host.Call("DllInitalize");
 }
 
-INSTANTIATE_TEST_SUITE_P(Images, TooLarge, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Images, KeptImagesTooLarge, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "ACheckBoxStrip" : "ABackground");
                          });
 
-INSTANTIATE_TEST_SUITE_P(Endings, RunEnd, ::testing::Values(false, true),
+INSTANTIATE_TEST_SUITE_P(Endings, KeptImagesRunEnd, ::testing::Values(false, true),
                          [](const ::testing::TestParamInfo<bool>& info) {
                              return std::string(info.param ? "ByTheHostsUnload" : "ByDllUnInitalize");
                          });

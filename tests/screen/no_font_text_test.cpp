@@ -39,7 +39,7 @@ const char* OwnDcClass(const char* stock) {
     return RegisterClassA(&wc) ? names.back().c_str() : nullptr;
 }
 
-struct NoFont : ::testing::Test {
+struct NoFontText : ::testing::Test {
     TempDir dir;
     GdiplusSession gdiplus;  // to ask GDI+ itself about the DC's font
     RasterFont raster;
@@ -71,7 +71,7 @@ struct NoFont : ::testing::Test {
     }
 };
 
-TEST_F(NoFont, TheTextShowsInTheSystemsFontWhenThePaintDcHoldsOneGdiplusRefuses) {
+TEST_F(NoFontText, TheTextShowsInTheSystemsFontWhenThePaintDcHoldsOneGdiplusRefuses) {
     std::string sprite = dir.File("sprite.bmp"), white = dir.File("white.bmp");
     const COLORREF frames[5] = {kSprite, kSprite, kSprite, kSprite, kSprite};
     dir.Write("sprite.bmp", SpriteBmp(120, 30, frames));

@@ -132,7 +132,7 @@ const Sequence kSequences[] = {
      {{PBM_STEPIT, 0, 0}, {PBM_STEPIT, 0, 0}, {PBM_STEPIT, 0, 0}}},
 };
 
-struct ProgressBar : ::testing::Test {
+struct ProgressMessages : ::testing::Test {
     GdiplusSession gdiplus;
     TempDir dir;
     PluginHost host;
@@ -232,7 +232,7 @@ struct ProgressBar : ::testing::Test {
     }
 };
 
-TEST_F(ProgressBar, AnswersAndPaintsAsTheStockBarHoldsThem) {
+TEST_F(ProgressMessages, AnswersAndPaintsAsTheStockBarHoldsThem) {
     for (const Sequence& sequence : kSequences) {
         SCOPED_TRACE(sequence.name);
         HWND stock = NewBar(0, sequence.beforeTheSkin), look = NewBar(1, sequence.beforeTheSkin),
@@ -273,7 +273,7 @@ DWORD WINAPI InstallThread(void* bars) {
     return 0;
 }
 
-TEST_F(ProgressBar, PositionsFromTheInstallThread) {
+TEST_F(ProgressMessages, PositionsFromTheInstallThread) {
     std::vector<Message> page = {{PBM_SETRANGE, 0, MAKELPARAM(0, 30000)}};
     HWND bars[3] = {NewBar(0, page), NewBar(1, page), NewBar(2, page)};
     TakeBoth(bars[1], bars[2]);
@@ -287,7 +287,7 @@ TEST_F(ProgressBar, PositionsFromTheInstallThread) {
     EXPECT_EQ(SendMessageA(bars[1], PBM_GETPOS, 0, 0), 30000);
 }
 
-TEST_F(ProgressBar, SetPosRepaintsEvenWhenTheValueDidNotChange) {
+TEST_F(ProgressMessages, SetPosRepaintsEvenWhenTheValueDidNotChange) {
     HWND bar = NewBar(0);
     Take(bar, "InitProgress");
     SendMessageA(bar, PBM_SETPOS, 50, 0);
@@ -297,7 +297,7 @@ TEST_F(ProgressBar, SetPosRepaintsEvenWhenTheValueDidNotChange) {
     EXPECT_TRUE(GetUpdateRect(bar, nullptr, FALSE));
 }
 
-TEST_F(ProgressBar, ReleasedBarKeepsWhatItShowed) {
+TEST_F(ProgressMessages, ReleasedBarKeepsWhatItShowed) {
     HWND bar = NewBar(0, {{PBM_SETRANGE, 0, MAKELPARAM(0, 30000)}});
     Take(bar, "InitProgress");
     SendMessageA(bar, PBM_SETPOS, 15000, 0);
@@ -307,7 +307,7 @@ TEST_F(ProgressBar, ReleasedBarKeepsWhatItShowed) {
     host.Call("DllInitalize");
 }
 
-TEST_F(ProgressBar, DestroyedWhileItsPaintReadsTheStockBar) {
+TEST_F(ProgressMessages, DestroyedWhileItsPaintReadsTheStockBar) {
     for (UINT request : {(UINT)PBM_GETRANGE, (UINT)PBM_GETPOS}) {
         HWND bar = NewBar(0);
         PutSpy(g_beneath, BeneathProc, bar);
@@ -319,7 +319,7 @@ TEST_F(ProgressBar, DestroyedWhileItsPaintReadsTheStockBar) {
     }
 }
 
-TEST_F(ProgressBar, SecondSkinKeepsTheDefaultLookAndImagesPaintOnAFreshBar) {
+TEST_F(ProgressMessages, SecondSkinKeepsTheDefaultLookAndImagesPaintOnAFreshBar) {
     WriteSolidBmp(dir.File("back.bmp"), 40, 10, RGB(255, 0, 0));
     WriteSolidBmp(dir.File("fill.bmp"), 40, 10, RGB(0, 0, 255));
     HWND bar = NewBar(0);

@@ -94,7 +94,7 @@ std::string Hex(HWND window) {
     return text;
 }
 
-TEST(ShortWindowValues, SkinTheWindowTheyNameWhileWindowsMoveAndComeAndGo) {
+TEST(WindowNames, SkinTheWindowTheyNameWhileWindowsMoveAndComeAndGo) {
     TempDir dir;
     ForeignWindows foreign(dir, true);
     ASSERT_TRUE(foreign.Ready());
@@ -149,7 +149,7 @@ TEST(ShortWindowValues, SkinTheWindowTheyNameWhileWindowsMoveAndComeAndGo) {
     EXPECT_TRUE(wrong.empty()) << wrong.size() << " of " << calls << " calls went wrong, the first: " << wrong[0];
 }
 
-TEST(ShortWindowValues, InitProgressLeavesABarOfAnotherProcessAsItIs) {
+TEST(WindowNames, InitProgressLeavesABarOfAnotherProcessAsItIs) {
     TempDir dir;
     ForeignWindows foreign(dir, false);
     ASSERT_TRUE(foreign.Ready());

@@ -73,7 +73,7 @@ struct CaptionFit : ::testing::Test {
     }
     // The skin's caption alone, white on a dark ground: its file is missing.
     void PaintSkinned(HWND window, Dib& dib) {
-        SkinButton* button = new SkinButton(1);
+        SkinButton* button = new SkinButton();
         ASSERT_EQ(button->SetSkinFromFile(window, Text("missing-sprite.bmp").c_str()), 1);
         button->Paint(dib.dc);
     }
@@ -155,7 +155,7 @@ TEST_F(CaptionFit, NoLoneMarkBeforeTheEllipsis) {
 // right end are the stock box's own (its caption printed black on its
 // face, the skins' red over the window's): before, the skins wrapped a
 // single line and showed the top of a second one.
-TEST(CheckCaption, ACaptionThatDoesNotFitKeepsTheStockBoxsLines) {
+TEST(CaptionFitCheck, ACaptionThatDoesNotFitKeepsTheStockBoxsLines) {
     GdiplusSession gdiplus;
     HWND parent = MakeTopWindow(WS_POPUP, 0, 0, 300, 200);
     auto red = [](COLORREF c) { return GetRValue(c) > 150 && GetGValue(c) < 110 && GetBValue(c) < 110; };
@@ -177,7 +177,7 @@ TEST(CheckCaption, ACaptionThatDoesNotFitKeepsTheStockBoxsLines) {
             SCOPED_TRACE(std::string(image ? "image" : "transparent") + (multiline ? ", multiline" : "") +
                          ((c.style & BS_TYPEMASK) == BS_AUTORADIOBUTTON ? " radio" : " box"));
             HWND window = MakeChild(parent, "BUTTON", caption, c.style, 10, 80, 100, c.h);
-            SkinTransparent* skin = image ? new SkinCheck(1) : new SkinTransparent(1);
+            SkinTransparent* skin = image ? new SkinCheck() : new SkinTransparent();
             bool attached = image ? static_cast<SkinCheck*>(skin)->Attach(window, Text("missing-strip.png").c_str(),
                                                                          RGB(255, 0, 0))
                                   : skin->Attach(window, RGB(255, 0, 0));
@@ -197,9 +197,9 @@ TEST(CheckCaption, ACaptionThatDoesNotFitKeepsTheStockBoxsLines) {
     DestroyWindow(parent);
 }
 
-struct PercentFit : ::testing::Test {
+struct CaptionFitPercent : ::testing::Test {
     GdiplusSession gdiplus;
-    SkinProgress bar{0};
+    SkinProgress bar;
     void TearDown() override { bar.hwnd = nullptr; }
     Box PaintedInk(HWND window, int w, int h) {
         bar.hwnd = window;
@@ -212,7 +212,7 @@ struct PercentFit : ::testing::Test {
     }
 };
 
-TEST_F(PercentFit, TheTextShrinksToABarOfFixedHeight) {
+TEST_F(CaptionFitPercent, TheTextShrinksToABarOfFixedHeight) {
     // The message font at 200 % on the sample's 20-pixel bar.
     TextWindow big("", 370, 20, 26);
     Box ink = PaintedInk(big.hwnd, 370, 20);
@@ -224,7 +224,7 @@ TEST_F(PercentFit, TheTextShrinksToABarOfFixedHeight) {
     EXPECT_GE(ink.bottom - ink.top + 1, 9);
 }
 
-TEST_F(PercentFit, AFontThatFitsKeepsItsSize) {
+TEST_F(CaptionFitPercent, AFontThatFitsKeepsItsSize) {
     // On a taller bar the same font is not made smaller.
     TextWindow big("", 370, 40, 26), reference("", 370, 60, 26);
     Box onBar = PaintedInk(big.hwnd, 370, 40);

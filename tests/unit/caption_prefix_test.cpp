@@ -101,7 +101,7 @@ TEST(CaptionPrefix, LinkTextsDrawTheirVisibleCharacters) {
     for (const Case& c : cases) {
         TextWindow window(c.caption, kW, kH, 16, "Tahoma", c.style);
         SetCues(window.hwnd, c.cues);
-        SkinLink link(0);
+        SkinLink link;
         link.hwnd = window.hwnd;
         Owned owned(window.hwnd, &link);
         Dib drawn(kW, kH, kBack), expected(kW, kH, kBack);
@@ -116,7 +116,7 @@ TEST(CaptionPrefix, LinkTextsDrawTheirVisibleCharacters) {
 TEST(CaptionPrefix, TheMarkedCharacterIsUnderlinedOnlyWhileCuesShow) {
     GdiplusSession gdiplus;
     TextWindow window("&Next >", kW, kH, 16);
-    SkinLink link(0);
+    SkinLink link;
     link.hwnd = window.hwnd;
     Owned owned(window.hwnd, &link);
     SetCues(window.hwnd, false);
@@ -151,7 +151,7 @@ TEST(CaptionPrefix, ButtonCaptionsFollowTheSameRule) {
     for (const Case& c : cases) {
         TextWindow window(c.caption, 88, 25, 13);
         SetCues(window.hwnd, c.cues);
-        SkinButton button(0);
+        SkinButton button;
         button.hwnd = window.hwnd;
         Owned owned(window.hwnd, &button);
         Dib drawn(88, 25, RGB(0, 0, 0)), expected(88, 25, RGB(0, 0, 0));

@@ -41,10 +41,10 @@ std::string FramedArt(int w, int h, int border) {
 
 MessageDialog* NewDialog(int kind) {
     switch (kind) {
-    case 0: return new VersionDialog(nullptr, 0);
-    case 1: return new RunningDialog(nullptr, 0);
-    case 2: return new DiskSpaceDialog(nullptr, 0);
-    default: return new WarningDialog(nullptr, 0);
+    case 0: return new VersionDialog(nullptr);
+    case 1: return new RunningDialog(nullptr);
+    case 2: return new DiskSpaceDialog(nullptr);
+    default: return new WarningDialog(nullptr);
     }
 }
 const char* const Kinds[4] = {"version", "running", "disk space", "warning"};

@@ -12,7 +12,7 @@ using namespace Gdiplus::DllExports;
 
 namespace {
 
-struct ImageSourceTest : ::testing::Test {
+struct ImageSource : ::testing::Test {
     GdiplusSession gdiplus;
 };
 
@@ -24,12 +24,13 @@ void ImageSize(GpImage* image, UINT* width, UINT* height) {
 
 // The built-in sprites are drawn at the scale asked for: five frames of
 // 12 x 10 (close, minimise) or 85 x 27 (button) at 100 %, in proportion above.
-TEST_F(ImageSourceTest, BuiltInSpritesAreDrawnWithTheirSizesAtEachScale) {
+TEST_F(ImageSource, BuiltInSpritesAreDrawnWithTheirSizesAtEachScale) {
     struct Case {
         int id, percent;
         UINT width, height;
-    } cases[] = {{108, 100, 12, 50}, {109, 100, 12, 50}, {112, 100, 85, 135}, {108, 125, 15, 65},
-                 {108, 150, 18, 75}, {112, 150, 128, 205}, {109, 200, 24, 100}, {112, 200, 170, 270}};
+    } cases[] = {{CloseSprite, 100, 12, 50}, {MinimiseSprite, 100, 12, 50}, {ButtonSprite, 100, 85, 135},
+                 {CloseSprite, 125, 15, 65}, {CloseSprite, 150, 18, 75}, {ButtonSprite, 150, 128, 205},
+                 {MinimiseSprite, 200, 24, 100}, {ButtonSprite, 200, 170, 270}};
     for (const Case& c : cases) {
         Gdiplus::GpBitmap* sprite = DrawBuiltInSprite(c.id, c.percent);
         ASSERT_NE(sprite, nullptr) << c.id;
@@ -41,16 +42,16 @@ TEST_F(ImageSourceTest, BuiltInSpritesAreDrawnWithTheirSizesAtEachScale) {
     }
 }
 
-TEST_F(ImageSourceTest, OnlyTheThreeSpritesAreBuiltIn) {
+TEST_F(ImageSource, OnlyTheThreeSpritesAreBuiltIn) {
     for (int id : {103, 107, 110, 1112, 9999}) EXPECT_EQ(DrawBuiltInSprite(id, 100), nullptr) << id;
 }
 
 // Opaque everywhere: the disabled frame of the button grey, the others
 // blue; the boxes' marks light on their blue.
-TEST_F(ImageSourceTest, BuiltInSpritesHaveTheirColours) {
+TEST_F(ImageSource, BuiltInSpritesHaveTheirColours) {
     for (int percent : {100, 150, 200}) {
         SCOPED_TRACE(percent);
-        Gdiplus::GpBitmap* button = DrawBuiltInSprite(112, percent);
+        Gdiplus::GpBitmap* button = DrawBuiltInSprite(ButtonSprite, percent);
         ASSERT_NE(button, nullptr);
         UINT w, h;
         ImageSize((GpImage*)button, &w, &h);
@@ -66,7 +67,7 @@ TEST_F(ImageSourceTest, BuiltInSpritesHaveTheirColours) {
             else EXPECT_GT(b, r + 60) << f;
         }
         GdipDisposeImage((GpImage*)button);
-        Gdiplus::GpBitmap* box = DrawBuiltInSprite(108, percent);
+        Gdiplus::GpBitmap* box = DrawBuiltInSprite(CloseSprite, percent);
         ASSERT_NE(box, nullptr);
         ImageSize((GpImage*)box, &w, &h);
         Gdiplus::ARGB centre = 0, edge = 0;
@@ -80,7 +81,7 @@ TEST_F(ImageSourceTest, BuiltInSpritesHaveTheirColours) {
     }
 }
 
-TEST_F(ImageSourceTest, FilesThatAreNoImagesGiveNoImage) {
+TEST_F(ImageSource, FilesThatAreNoImagesGiveNoImage) {
     TempDir dir;
     dir.Write("text.png", "this is not an image");
     dir.Write("empty.bmp", "");
@@ -90,7 +91,7 @@ TEST_F(ImageSourceTest, FilesThatAreNoImagesGiveNoImage) {
     EXPECT_EQ(LoadFileImage(""), nullptr);
 }
 
-TEST_F(ImageSourceTest, AFileLoadsWithItsSizeAndAnOverlongPathDoesNot) {
+TEST_F(ImageSource, AFileLoadsWithItsSizeAndAnOverlongPathDoesNot) {
     TempDir dir;
     const COLORREF colors[5] = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(9, 9, 9), RGB(90, 90, 90)};
     dir.Write("sprite.bmp", SpriteBmp(7, 3, colors, 2));

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
+#include "core/BuiltInArt.h"
 #include "core/ImageStore.h"
 #include "plugin/Globals.h"
 #include "support/GdiplusSession.h"
@@ -42,7 +43,7 @@ bool Kept(const std::wstring& path) {
     return Take(hold, path);
 }
 
-struct Store : ::testing::Test {
+struct ImageStore : ::testing::Test {
     GdiplusSession gdiplus;
     TempDir dir;
     void TearDown() override { ReleaseImageStore(); }
@@ -52,7 +53,7 @@ struct Store : ::testing::Test {
     }
 };
 
-TEST_F(Store, AnUnchangedFileIsDecodedOnceAndAChangedOneAgain) {
+TEST_F(ImageStore, AnUnchangedFileIsDecodedOnceAndAChangedOneAgain) {
     std::wstring path = Solid("a.bmp", 8, 6, RGB(10, 20, 30));
     ImageHold first, second;
     ASSERT_TRUE(Take(first, path));
@@ -75,7 +76,7 @@ TEST_F(Store, AnUnchangedFileIsDecodedOnceAndAChangedOneAgain) {
     EXPECT_EQ(w, 8u);
 }
 
-TEST_F(Store, AFileThatIsNotAnImageOrIsGoneIsNotTaken) {
+TEST_F(ImageStore, AFileThatIsNotAnImageOrIsGoneIsNotTaken) {
     std::wstring path = Solid("a.bmp", 8, 6, RGB(10, 20, 30));
     {
         ImageHold hold;
@@ -91,7 +92,7 @@ TEST_F(Store, AFileThatIsNotAnImageOrIsGoneIsNotTaken) {
     EXPECT_EQ(KeptImageBytes(), 0u);
 }
 
-TEST_F(Store, KeptDecodesStayUnderTheCapLeastRecentlyUsedGoingFirst) {
+TEST_F(ImageStore, KeptDecodesStayUnderTheCapLeastRecentlyUsedGoingFirst) {
     // 4 MB decoded each: 24 of them are half as much again as the cap.
     std::vector<std::wstring> files;
     for (int i = 0; i < 24; ++i) {
@@ -117,7 +118,7 @@ TEST_F(Store, KeptDecodesStayUnderTheCapLeastRecentlyUsedGoingFirst) {
     EXPECT_FALSE(Kept(files[2]));
 }
 
-TEST_F(Store, ADecodeLargerThanAQuarterOfTheCapIsUsedAndNotKept) {
+TEST_F(ImageStore, ADecodeLargerThanAQuarterOfTheCapIsUsedAndNotKept) {
     ASSERT_TRUE(WriteGradientPng(dir.File("huge.png"), 4000, 3000, RGB(0, 0, 0), RGB(0, 0, 255)));
     std::wstring path = Wide(dir.File("huge.png"));
     {
@@ -129,14 +130,14 @@ TEST_F(Store, ADecodeLargerThanAQuarterOfTheCapIsUsedAndNotKept) {
     EXPECT_FALSE(Kept(path));
 }
 
-TEST_F(Store, TheEndOfARunLetsGoOfEverythingAndAHeldImageStaysUsable) {
+TEST_F(ImageStore, TheEndOfARunLetsGoOfEverythingAndAHeldImageStaysUsable) {
     HMODULE dll = LoadLibraryA(POMEREL_DLL_PATH);
     ASSERT_NE(dll, nullptr);
     g_moduleInstance = dll;
     std::wstring path = Solid("a.bmp", 8, 6, RGB(10, 20, 30));
     ImageHold held, sprite;
     ASSERT_TRUE(Take(held, path));
-    ASSERT_TRUE(sprite.TakeResource(112));
+    ASSERT_TRUE(sprite.TakeBuiltInArt(ButtonSprite));
     ASSERT_NE(sprite.Image(), nullptr);
     EXPECT_GT(KeptImageBytes(), 0u);
     ReleaseImageStore();
@@ -147,9 +148,9 @@ TEST_F(Store, TheEndOfARunLetsGoOfEverythingAndAHeldImageStaysUsable) {
     EXPECT_FALSE(Kept(path));
     // The sprite is decoded again for the next run.
     ImageHold next;
-    ASSERT_TRUE(next.TakeResource(112));
+    ASSERT_TRUE(next.TakeBuiltInArt(ButtonSprite));
     EXPECT_NE(next.Image(), sprite.Image());
-    EXPECT_FALSE(next.TakeResource(4242));
+    EXPECT_FALSE(next.TakeBuiltInArt(4242));
     g_moduleInstance = nullptr;
     FreeLibrary(dll);
 }
@@ -193,7 +194,7 @@ DWORD WINAPI Changer(void* param) {
     return 0;
 }
 
-TEST_F(Store, ManyThreadsAtOnce) {
+TEST_F(ImageStore, ManyThreadsAtOnce) {
     Race race;
     for (int i = 0; i < 5; ++i) {
         std::string name = "t" + std::to_string(i) + ".bmp";

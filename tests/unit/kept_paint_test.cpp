@@ -10,10 +10,11 @@
 #include <utility>
 #include <vector>
 #include "controls/ControlState.h"
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "controls/ProgressPainting.h"
 #include "controls/SkinButton.h"
 #include "controls/SkinProgress.h"
+#include "core/BuiltInArt.h"
 #include "core/ImageStore.h"
 #include "core/Picture.h"
 #include "dialogs/MessageDialog.h"
@@ -57,7 +58,7 @@ struct KeptPaint : ::testing::Test {
     TempDir dir;
     HWND parent = nullptr;
     HMODULE dll = nullptr;
-    std::vector<std::unique_ptr<DialogSkin>> backgrounds;
+    std::vector<std::unique_ptr<SkinBackground>> backgrounds;
     std::vector<std::unique_ptr<MessageDialog>> dialogs;
     std::vector<std::unique_ptr<SkinProgress>> bars;
     std::vector<std::unique_ptr<TextWindow>> barWindows;
@@ -84,24 +85,24 @@ struct KeptPaint : ::testing::Test {
     Case Background(const char* name, const std::string& file, DWORD style, int w, int h) {
         HWND window = MakeTopWindow(style, 0, 0, w, h);
         windows.push_back(window);
-        backgrounds.emplace_back(new DialogSkin(0));
-        DialogSkin* skin = backgrounds.back().get();
+        backgrounds.emplace_back(new SkinBackground());
+        SkinBackground* skin = backgrounds.back().get();
         EXPECT_TRUE(skin->imagePath.Set(Text(file).c_str()));
         return {name, w + 20, h + 20, [=](HDC dc) { skin->DrawBackground(window, dc); }};
     }
     Case Dialog(const char* name, const std::string& file) {
         HWND window = MakeTopWindow(WS_POPUP, 0, 0, DialogWidth, DialogHeight);
         windows.push_back(window);
-        dialogs.emplace_back(new MessageDialog(nullptr, 0));
+        dialogs.emplace_back(new MessageDialog(nullptr));
         MessageDialog* dialog = dialogs.back().get();
         EXPECT_TRUE(dialog->backgroundFile.Set(Text(file).c_str()));
         return {name, DialogWidth, DialogHeight, [=](HDC dc) { dialog->DrawBackground(window, dc); }};
     }
     // The button goes with its window, `parent`.
-    Case Button(const std::string& name, const std::string& file, int resource, int w, int h, unsigned state) {
+    Case Button(const std::string& name, const std::string& file, int sprite, int w, int h, unsigned state) {
         HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 0, w, h);
-        SkinButton* button = new SkinButton(1);
-        int attached = file.empty() ? button->SetSkinFromResource(window, resource)
+        SkinButton* button = new SkinButton();
+        int attached = file.empty() ? button->SetSkinFromBuiltInArt(window, sprite)
                                     : button->SetSkinFromFile(window, Text(file).c_str());
         EXPECT_EQ(attached, 1) << name;
         return {name, w, h, [=](HDC dc) {
@@ -111,7 +112,7 @@ struct KeptPaint : ::testing::Test {
     }
     Case Bar(const std::string& name, const std::string& track, const std::string& fill, int position) {
         barWindows.emplace_back(new TextWindow("", 200, 24));
-        bars.emplace_back(new SkinProgress(0));
+        bars.emplace_back(new SkinProgress());
         SkinProgress* bar = bars.back().get();
         bar->hwnd = barWindows.back()->hwnd;
         bar->look = ImageLook;
@@ -165,7 +166,7 @@ TEST_F(KeptPaint, EveryControlAndCasePaintsTheSamePixelsAsADecodeAtEveryPaint) {
         cases.push_back(Button("button, an alpha PNG at its size" + in, roundSprite, 0, 75, 23, s.state));
         cases.push_back(Button("button, an alpha PNG stretched" + in, roundSprite, 0, 88, 25, s.state));
         cases.push_back(Button("button, a JPEG stretched" + in, photoSprite, 0, 88, 25, s.state));
-        cases.push_back(Button("button, the embedded sprite" + in, "", 112, 85, 30, s.state));
+        cases.push_back(Button("button, the embedded sprite" + in, "", ButtonSprite, 85, 30, s.state));
     }
     for (int position : {0, 1, 37, 50, 99, 100}) {
         std::string at = ", at " + std::to_string(position) + " of 100";
@@ -195,7 +196,7 @@ TEST_F(KeptPaint, AChangedFrameSizeOrPositionIsDrawnAnewAndTheOldOneComesBack) {
     const COLORREF frames[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 180), RGB(120, 120, 0), RGB(0, 110, 110)};
     dir.Write("sprite.bmp", SpriteBmp(40, 20, frames));
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, 60, 30);
-    SkinButton* button = new SkinButton(1);
+    SkinButton* button = new SkinButton();
     ASSERT_EQ(button->SetSkinFromFile(window, Text(dir.File("sprite.bmp")).c_str()), 1);
     Dib dib(90, 40);
     for (unsigned state : {0u, (unsigned)StateHover, 0u, (unsigned)StatePressed, (unsigned)StateHover, 0u}) {
@@ -282,10 +283,10 @@ TEST_F(KeptPaint, AFileNamedInsteadOfAnotherOfTheSameStampShowsItself) {
 
     HWND page = MakeTopWindow(WS_POPUP, 0, 0, 60, 150);
     windows.push_back(page);
-    backgrounds.emplace_back(new DialogSkin(0));
-    DialogSkin* background = backgrounds.back().get();
+    backgrounds.emplace_back(new SkinBackground());
+    SkinBackground* background = backgrounds.back().get();
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, 60, 30);
-    SkinButton* button = new SkinButton(1);
+    SkinButton* button = new SkinButton();
     ASSERT_EQ(button->SetSkinFromFile(window, Text(a).c_str()), 1);
     struct {
         const char* name;

@@ -53,7 +53,7 @@ TEST(LabelFont, GdiplusRefusingTheFontLeavesTheMessageFont) {
         HWND window = CreateWindowExA(0, "STATIC", "Hello Wg", WS_CHILD | SS_LEFT, 0, 0, 160, 40, parent, nullptr,
                                       nullptr, nullptr);
         SendMessageA(window, WM_SETFONT, (WPARAM)message, FALSE);
-        SkinLabel* label = new SkinLabel(1);
+        SkinLabel* label = new SkinLabel();
         label->Attach(window);
         Dib dib(160, 40, kBack);
         SetTextColor(dib.dc, kText);
@@ -67,7 +67,7 @@ TEST(LabelFont, GdiplusRefusingTheFontLeavesTheMessageFont) {
         HWND window = CreateWindowExA(0, "STATIC", "Hello Wg", WS_CHILD | SS_LEFT, 0, 0, 160, 40, parent, nullptr,
                                       nullptr, nullptr);
         if (c.windowFont) SendMessageA(window, WM_SETFONT, (WPARAM)raster.font, FALSE);
-        SkinLabel* label = new SkinLabel(1);
+        SkinLabel* label = new SkinLabel();
         label->Attach(window);
         Dib dib(160, 40, kBack);
         SetTextColor(dib.dc, kText);

@@ -17,7 +17,7 @@ const COLORREF kGrey = RGB(189, 189, 189), kDarkBlue = RGB(32, 87, 131), kLightB
 TEST(LinkPaint, GlyphsCarryTheColourOfTheFirstMatchingState) {
     GdiplusSession gdiplus;
     TextWindow window("Visit the site", 160, 24, 18);
-    SkinLink link(0);
+    SkinLink link;
     link.hwnd = window.hwnd;
     RegisterSkinWindow(window.hwnd, &link);  // a paint draws only for the window's own object
     const unsigned D = StateDisabled, P = StatePressed, H = StateHover, F = StateFocused, N = StateNormal;
@@ -44,7 +44,7 @@ TEST(LinkPaint, GlyphsCarryTheColourOfTheFirstMatchingState) {
 TEST(LinkPaint, TextAtTheTopLeftWithNothingElsePainted) {
     GdiplusSession gdiplus;
     TextWindow window("Link", 200, 60, 16);
-    SkinLink link(0);
+    SkinLink link;
     link.hwnd = window.hwnd;
     RegisterSkinWindow(window.hwnd, &link);  // a paint draws only for the window's own object
     Dib dib(200, 60, RGB(255, 255, 255));

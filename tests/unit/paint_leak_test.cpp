@@ -2,9 +2,10 @@
 // memory where they were.
 #include <gtest/gtest.h>
 #include <functional>
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "controls/SkinButton.h"
 #include "controls/SkinLabel.h"
+#include "core/BuiltInArt.h"
 #include "plugin/Globals.h"
 #include "support/Dib.h"
 #include "support/GdiCount.h"
@@ -16,7 +17,7 @@
 
 namespace {
 
-struct PaintLeaks : ::testing::Test {
+struct PaintLeak : ::testing::Test {
     GdiplusSession gdiplus;
     TempDir dir;
     HWND parent = nullptr;
@@ -43,7 +44,7 @@ struct PaintLeaks : ::testing::Test {
     }
 };
 
-TEST_F(PaintLeaks, TheCountSeesALeakedFont) {
+TEST_F(PaintLeak, TheCountSeesALeakedFont) {
     int before = GdiObjectCount();
     ASSERT_GT(before, 0);
     HFONT font = CreateFontA(-12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, "Tahoma");
@@ -52,17 +53,17 @@ TEST_F(PaintLeaks, TheCountSeesALeakedFont) {
     EXPECT_EQ(GdiObjectCount(), before);
 }
 
-TEST_F(PaintLeaks, ButtonInFileMode) {
+TEST_F(PaintLeak, ButtonInFileMode) {
     HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 0, 100, 40);
-    SkinButton* button = new SkinButton(1);
+    SkinButton* button = new SkinButton();
     ASSERT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
     ExpectFlat([&](HDC dc) { button->Paint(dc); });
 }
 
-TEST_F(PaintLeaks, ButtonRepaintsOnStateChanges) {
+TEST_F(PaintLeak, ButtonRepaintsOnStateChanges) {
     // Every change of state paints at once through the window's own DC.
     HWND window = MakeChild(parent, "BUTTON", "Next >", BS_PUSHBUTTON, 0, 0, 100, 40);
-    SkinButton* button = new SkinButton(1);
+    SkinButton* button = new SkinButton();
     ASSERT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
     ExpectFlat([&](HDC dc) {
         button->Paint(dc);
@@ -70,29 +71,29 @@ TEST_F(PaintLeaks, ButtonRepaintsOnStateChanges) {
     });
 }
 
-TEST_F(PaintLeaks, ButtonInResourceMode) {
+TEST_F(PaintLeak, ButtonWithBuiltInArt) {
     g_moduleInstance = LoadLibraryA(POMEREL_DLL_PATH);
     HWND window = MakeChild(parent, "BUTTON", "OK", BS_PUSHBUTTON, 0, 0, 85, 30);
-    SkinButton* button = new SkinButton(1);
-    ASSERT_EQ(button->SetSkinFromResource(window, 112), 1);
+    SkinButton* button = new SkinButton();
+    ASSERT_EQ(button->SetSkinFromBuiltInArt(window, ButtonSprite), 1);
     ExpectFlat([&](HDC dc) { button->Paint(dc); });
     DestroyWindow(window);
     FreeLibrary(g_moduleInstance);
     g_moduleInstance = nullptr;
 }
 
-TEST_F(PaintLeaks, Background) {
+TEST_F(PaintLeak, Background) {
     // Small: under Wine the stretch costs by the window's size.
     HWND window = MakeTopWindow(WS_POPUP, 0, 0, 40, 30);
-    DialogSkin skin(0);
+    SkinBackground skin;
     ASSERT_TRUE(skin.imagePath.Set(dir.File("back.bmp").c_str()));
     ExpectFlat([&](HDC dc) { skin.DrawBackground(window, dc); });
     DestroyWindow(window);
 }
 
-TEST_F(PaintLeaks, Label) {
+TEST_F(PaintLeak, Label) {
     HWND window = MakeChild(parent, "STATIC", "A detail line that wraps onto a second line", SS_LEFT, 0, 0, 110, 50);
-    SkinLabel* label = new SkinLabel(1);
+    SkinLabel* label = new SkinLabel();
     label->Attach(window);
     ExpectFlat([&](HDC dc) {
         SetTextColor(dc, RGB(250, 250, 250));

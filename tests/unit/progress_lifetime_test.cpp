@@ -38,12 +38,12 @@ std::string Handle(HWND h) { return std::to_string((int)(INT_PTR)h); }
 
 struct CountedProgress : SkinProgress {
     static int destroyed;
-    CountedProgress() : SkinProgress(1) {}
+    CountedProgress() {}
     ~CountedProgress() override { ++destroyed; }
 };
 int CountedProgress::destroyed = 0;
 
-TEST(ProgressLifetime, ExportsAttachWithTheirLookAndAutoDelete) {
+TEST(ProgressLifetime, ExportsAttachWithTheirLook) {
     TempDir dir;
     HWND plain = NewBar(), images = NewBar();
     // The range and position the installer gave the bar before it was taken.
@@ -66,7 +66,6 @@ TEST(ProgressLifetime, ExportsAttachWithTheirLookAndAutoDelete) {
     EXPECT_EQ(b->look, ImageLook);
     EXPECT_STREQ(b->fillFile.c_str(), "C:\\fill.png");
     EXPECT_STREQ(b->backgroundFile.c_str(), "C:\\back.png");
-    EXPECT_EQ(a->autoDelete, 1);
     // Each paint reads them from the stock control.
     SendMessageA(plain, WM_PAINT, 0, 0);
     EXPECT_EQ(a->minimum, 0);
@@ -106,7 +105,7 @@ TEST(ProgressLifetime, DestroyedBarFreesItsObjectAndTheHandleCanBeTakenAgain) {
 }
 
 TEST(ProgressLifetime, AttachWithoutAWindowTakesNothing) {
-    SkinProgress bar(1);
+    SkinProgress bar;
     bar.AttachDefault(nullptr);
     bar.AttachImages((HWND)(INT_PTR)0x12345678, "a", "b");
     EXPECT_EQ(bar.hwnd, nullptr);

@@ -27,10 +27,10 @@ bool IsGreen(COLORREF c) {
 bool IsGrey(COLORREF c) { return GetRValue(c) == GetGValue(c) && GetGValue(c) == GetBValue(c); }
 bool IsInk(COLORREF c) { return GetRValue(c) < 0x60 && GetGValue(c) < 0x60 && GetBValue(c) < 0x60 && c != kBackdrop; }
 
-struct ProgressPaint : ::testing::Test {
+struct ProgressPainting : ::testing::Test {
     GdiplusSession gdiplus;
     TextWindow window{"", 200, 24};
-    SkinProgress bar{0};
+    SkinProgress bar;
     Dib dib{200, 24, kBackdrop};
     void SetUp() override { bar.hwnd = window.hwnd; }
     void TearDown() override { bar.hwnd = nullptr; }
@@ -60,7 +60,7 @@ struct ProgressPaint : ::testing::Test {
     }
 };
 
-TEST_F(ProgressPaint, TrackPathPointsFollowThePart) {
+TEST_F(ProgressPainting, TrackPathPointsFollowThePart) {
     Gdiplus::Point p[8];
     TrackPoints(200, 24, p);
     const int expected[8][2] = {{0, 0}, {0, 8}, {0, 16}, {0, 24}, {200, 24}, {200, 16}, {200, 8}, {200, 0}};
@@ -70,7 +70,7 @@ TEST_F(ProgressPaint, TrackPathPointsFollowThePart) {
     }
 }
 
-TEST_F(ProgressPaint, FillWidths) {
+TEST_F(ProgressPainting, FillWidths) {
     struct Case { int minimum, maximum, position, width; } cases[] = {
         {0, 100, 0, 0},       {0, 100, 50, 100},    {0, 100, 100, 198},  // full: w - 2
         {50, 150, 100, 200},  {50, 150, 150, 198},  {0, 100, 150, 200},  // above 1: clipped at w
@@ -83,7 +83,7 @@ TEST_F(ProgressPaint, FillWidths) {
     }
 }
 
-TEST_F(ProgressPaint, FillImageWidthsStayInsideTheImage) {
+TEST_F(ProgressPainting, FillImageWidthsStayInsideTheImage) {
     struct Case { int maximum, position, destination; UINT source; } cases[] = {
         {100, 0, 0, 0}, {100, 50, 100, 40}, {100, 100, 198, 80}, {100, 150, 200, 80}, {100, -50, 0, 0}, {0, 7, 0, 0},
     };
@@ -97,7 +97,7 @@ TEST_F(ProgressPaint, FillImageWidthsStayInsideTheImage) {
     }
 }
 
-TEST_F(ProgressPaint, PercentTexts) {
+TEST_F(ProgressPainting, PercentTexts) {
     struct Case { int minimum, maximum, position; const wchar_t* text; } cases[] = {
         {0, 100, 0, L"0%"},     {0, 100, 50, L"50%"},    {0, 8, 1, L"13%"},     {0, 200, 1, L"1%"},
         {0, 3, 2, L"67%"},      {0, 100, 100, L"100%"},  {0, 100, 150, L"150%"}, {0, 100, -5, L"-5%"},
@@ -112,7 +112,7 @@ TEST_F(ProgressPaint, PercentTexts) {
     }
 }
 
-TEST_F(ProgressPaint, DefaultLookAtHalf) {
+TEST_F(ProgressPainting, DefaultLookAtHalf) {
     Set(0, 100, 50);
     PaintDefaultLook(bar, dib.dc);
     // Border, one pixel wide on every side.
@@ -144,7 +144,7 @@ TEST_F(ProgressPaint, DefaultLookAtHalf) {
     EXPECT_NEAR((ink.top + ink.bottom) / 2.0, 12, 2);
 }
 
-TEST_F(ProgressPaint, DefaultLookFillWidths) {
+TEST_F(ProgressPainting, DefaultLookFillWidths) {
     struct Case { int minimum, maximum, position, greenColumns; } cases[] = {
         {0, 100, 0, 0}, {0, 100, 100, 198}, {50, 150, 100, 199}, {0, 100, 150, 199}, {0, 100, -30, 0}, {3, 3, 1, 0},
     };
@@ -164,7 +164,7 @@ TEST_F(ProgressPaint, DefaultLookFillWidths) {
     EXPECT_TRUE(IsGreen(dib.Pixel(199, 4)));
 }
 
-TEST_F(ProgressPaint, ImageLookDrawsTheTextOfThePart) {
+TEST_F(ProgressPainting, ImageLookDrawsTheTextOfThePart) {
     // No images at all: the paint is the text alone.
     struct Case { int maximum, position; const wchar_t* text; } cases[] = {
         {100, 0, L"0%"}, {100, 50, L"50%"}, {8, 1, L"13%"}, {200, 1, L"1%"},
@@ -189,10 +189,10 @@ TEST_F(ProgressPaint, ImageLookDrawsTheTextOfThePart) {
     }
 }
 
-struct ImageLook : ProgressPaint {
+struct ProgressPaintingImageLook : ProgressPainting {
     TempDir dir;
     void SetUp() override {
-        ProgressPaint::SetUp();
+        ProgressPainting::SetUp();
         WriteSolidBmp(dir.File("back.bmp"), 50, 10, kRed);
         WriteSolidBmp(dir.File("fill.bmp"), 80, 10, kBlue);
         ASSERT_TRUE(bar.backgroundFile.Set(dir.File("back.bmp").c_str()));
@@ -200,7 +200,7 @@ struct ImageLook : ProgressPaint {
     }
 };
 
-TEST_F(ImageLook, BackgroundStretchedAndFillRevealedFromTheLeft) {
+TEST_F(ProgressPaintingImageLook, BackgroundStretchedAndFillRevealedFromTheLeft) {
     Set(0, 100, 50);
     PaintImageLook(bar, dib.dc);
     EXPECT_EQ(dib.Pixel(150, 3), kRed);
@@ -216,7 +216,7 @@ TEST_F(ImageLook, BackgroundStretchedAndFillRevealedFromTheLeft) {
     EXPECT_NEAR((ink.left + ink.right) / 2.0, 100, 2);
 }
 
-TEST_F(ImageLook, OutOfRangePositionsDrawNoGarbage) {
+TEST_F(ProgressPaintingImageLook, OutOfRangePositionsDrawNoGarbage) {
     struct Case { int position; COLORREF at150; } cases[] = {{150, kBlue}, {-50, kRed}, {INT_MAX, kBlue}};
     for (const Case& c : cases) {
         Set(0, 100, c.position);
@@ -232,7 +232,7 @@ TEST_F(ImageLook, OutOfRangePositionsDrawNoGarbage) {
     }
 }
 
-TEST_F(ImageLook, MissingFillStillPaintsBackgroundAndText) {
+TEST_F(ProgressPaintingImageLook, MissingFillStillPaintsBackgroundAndText) {
     ASSERT_TRUE(bar.fillFile.Set(dir.File("nothing-here.bmp").c_str()));
     Set(0, 100, 50);
     PaintImageLook(bar, dib.dc);
@@ -255,7 +255,7 @@ void Growth(int cycles, Paint paint, int* objects, long* bytes) {
 }
 
 // A leak of one GDI object and one GDI+ path per cycle shows in both counts.
-TEST(PaintGrowth, CountsSeeADeliberateLeak) {
+TEST(ProgressPaintingGrowth, CountsSeeADeliberateLeak) {
     GdiplusSession gdiplus;
     std::vector<HBRUSH> brushes;
     std::vector<Gdiplus::GpPath*> paths;
@@ -278,7 +278,7 @@ TEST(PaintGrowth, CountsSeeADeliberateLeak) {
 
 const long kAllowedBytes = 64 * 1024;  // far below what one object per paint leaks
 
-TEST_F(ProgressPaint, NoGrowthOverTenThousandPaintsOfTheDefaultLook) {
+TEST_F(ProgressPainting, NoGrowthOverTenThousandPaintsOfTheDefaultLook) {
     Set(0, 100, 37);
     int objects;
     long bytes;
@@ -287,7 +287,7 @@ TEST_F(ProgressPaint, NoGrowthOverTenThousandPaintsOfTheDefaultLook) {
     EXPECT_LT(bytes, kAllowedBytes);
 }
 
-TEST_F(ImageLook, NoGrowthOverTenThousandPaintsOfTheImageLook) {
+TEST_F(ProgressPaintingImageLook, NoGrowthOverTenThousandPaintsOfTheImageLook) {
     Set(0, 100, 37);
     int objects;
     long bytes;

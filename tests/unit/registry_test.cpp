@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include <vector>
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "controls/SkinLabel.h"
 #include "core/ControlRegistry.h"
 #include "core/SkinWindow.h"
@@ -29,7 +29,7 @@ LRESULT CALLBACK Recorder(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
 // A control that forwards everything and says when it dies.
 struct ProbeSkin : SkinWindow {
     int id;
-    ProbeSkin(int autoDelete, int id_) : SkinWindow(autoDelete), id(id_) {}
+    explicit ProbeSkin(int id_) : id(id_) {}
     ~ProbeSkin() override { g_destroyed.push_back(id); }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         if (message == WM_USER + 1) return 0x1234;
@@ -37,7 +37,7 @@ struct ProbeSkin : SkinWindow {
     }
 };
 
-struct RegistryTest : ::testing::Test {
+struct Registry : ::testing::Test {
     TempDir dir;
     void SetUp() override {
         g_received.clear();
@@ -60,9 +60,9 @@ struct RegistryTest : ::testing::Test {
     }
 };
 
-TEST_F(RegistryTest, MessagesReachTheObjectAndForwardToThePreviousProcedure) {
+TEST_F(Registry, MessagesReachTheObjectAndForwardToThePreviousProcedure) {
     HWND hwnd = MakeWindow();
-    ProbeSkin* probe = new ProbeSkin(1, 1);
+    ProbeSkin* probe = new ProbeSkin(1);
     probe->hwnd = hwnd;
     ASSERT_TRUE(probe->HookWndProc());
     EXPECT_EQ(FindSkinWindow(hwnd), probe);
@@ -76,9 +76,9 @@ TEST_F(RegistryTest, MessagesReachTheObjectAndForwardToThePreviousProcedure) {
     DestroyWindow(hwnd);
 }
 
-TEST_F(RegistryTest, DestroyWithAutoDeleteRemovesAndDeletes) {
+TEST_F(Registry, DestroyRemovesAndDeletes) {
     HWND hwnd = MakeWindow();
-    ProbeSkin* probe = new ProbeSkin(1, 7);
+    ProbeSkin* probe = new ProbeSkin(7);
     probe->hwnd = hwnd;
     ASSERT_TRUE(probe->HookWndProc());
     g_received.clear();
@@ -89,9 +89,9 @@ TEST_F(RegistryTest, DestroyWithAutoDeleteRemovesAndDeletes) {
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
 }
 
-TEST_F(RegistryTest, PreviousProcedureGetsNcDestroyWithItsParameters) {
+TEST_F(Registry, PreviousProcedureGetsNcDestroyWithItsParameters) {
     HWND hwnd = MakeWindow();
-    ProbeSkin* probe = new ProbeSkin(1, 7);
+    ProbeSkin* probe = new ProbeSkin(7);
     probe->hwnd = hwnd;
     ASSERT_TRUE(probe->HookWndProc());
     g_received.clear();
@@ -105,25 +105,14 @@ TEST_F(RegistryTest, PreviousProcedureGetsNcDestroyWithItsParameters) {
     DestroyWindow(hwnd);  // unregistered now: a log line, no crash
 }
 
-TEST_F(RegistryTest, DestroyWithoutAutoDeleteKeepsTheObject) {
-    HWND hwnd = MakeWindow();
-    ProbeSkin probe(0, 3);
-    probe.hwnd = hwnd;
-    ASSERT_TRUE(probe.HookWndProc());
-    DestroyWindow(hwnd);
-    EXPECT_FALSE(IsRegistered(hwnd));
-    EXPECT_TRUE(g_destroyed.empty());
-    EXPECT_TRUE(GotNcDestroy());
-    EXPECT_EQ(probe.id, 3);  // still alive and usable
-}
 
-TEST_F(RegistryTest, UnInitalizeDestroysEveryObjectOnceInAscendingHandleOrder) {
+TEST_F(Registry, UnInitalizeDestroysEveryObjectOnceInAscendingHandleOrder) {
     std::vector<HWND> windows;
     for (int i = 0; i < 6; ++i) windows.push_back(MakeWindow());
-    // Register out of order, with and without autoDelete.
+    // Register out of order.
     int order[] = {4, 1, 5, 0, 3, 2};
     for (int i : order) {
-        ProbeSkin* probe = new ProbeSkin(i % 2, (int)(UINT_PTR)windows[i]);
+        ProbeSkin* probe = new ProbeSkin((int)(UINT_PTR)windows[i]);
         probe->hwnd = windows[i];
         ASSERT_TRUE(probe->HookWndProc());
     }
@@ -147,7 +136,7 @@ TEST_F(RegistryTest, UnInitalizeDestroysEveryObjectOnceInAscendingHandleOrder) {
 
 LRESULT CALLBACK UnknownProc(HWND, UINT, WPARAM, LPARAM) { return 0; }
 
-TEST_F(RegistryTest, AWindowWithoutAnEntryIsLoggedOncePerMessage) {
+TEST_F(Registry, AWindowWithoutAnEntryIsLoggedOncePerMessage) {
     HWND hwnd = MakeWindow();
     SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
     EXPECT_EQ(SendMessageA(hwnd, WM_USER + 1, 0, 0), 0);
@@ -168,9 +157,9 @@ LRESULT CALLBACK Foreign(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) 
     return CallWindowProcA(g_underForeign, hwnd, message, wParam, lParam);
 }
 
-TEST_F(RegistryTest, AWindowSubclassedAgainAfterUsKeepsAForwardingEntry) {
+TEST_F(Registry, AWindowSubclassedAgainAfterUsKeepsAForwardingEntry) {
     HWND hwnd = MakeWindow();
-    ProbeSkin* probe = new ProbeSkin(1, 9);
+    ProbeSkin* probe = new ProbeSkin(9);
     probe->hwnd = hwnd;
     ASSERT_TRUE(probe->HookWndProc());
     g_underForeign = (WNDPROC)SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)Foreign);
@@ -195,9 +184,9 @@ TEST_F(RegistryTest, AWindowSubclassedAgainAfterUsKeepsAForwardingEntry) {
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
 }
 
-TEST_F(RegistryTest, WhenTheOtherSubclassLeavesTheForwardingEntryGoesToo) {
+TEST_F(Registry, WhenTheOtherSubclassLeavesTheForwardingEntryGoesToo) {
     HWND hwnd = MakeWindow();
-    ProbeSkin* probe = new ProbeSkin(1, 9);
+    ProbeSkin* probe = new ProbeSkin(9);
     probe->hwnd = hwnd;
     ASSERT_TRUE(probe->HookWndProc());
     g_underForeign = (WNDPROC)SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)Foreign);
@@ -240,11 +229,11 @@ struct WindowThread {
 
 DWORD g_destroyedOnThread = 0;
 struct ThreadProbe : ProbeSkin {
-    ThreadProbe() : ProbeSkin(1, 5) {}
+    ThreadProbe() : ProbeSkin(5) {}
     ~ThreadProbe() override { g_destroyedOnThread = GetCurrentThreadId(); }
 };
 
-TEST_F(RegistryTest, AWindowOfAnotherThreadIsReleasedOnItsOwnThread) {
+TEST_F(Registry, AWindowOfAnotherThreadIsReleasedOnItsOwnThread) {
     WindowThread other;
     ASSERT_NE(other.hwnd, nullptr);
     ThreadProbe* probe = new ThreadProbe();
@@ -257,7 +246,7 @@ TEST_F(RegistryTest, AWindowOfAnotherThreadIsReleasedOnItsOwnThread) {
     EXPECT_TRUE(ControlRegistry.empty());
 }
 
-TEST_F(RegistryTest, AnUnknownWindowsPaintIsValidatedSoItDoesNotRepeat) {
+TEST_F(Registry, AnUnknownWindowsPaintIsValidatedSoItDoesNotRepeat) {
     // Visible, so that it gets paints, but off the screen and never active:
     // the input tests share the display.
     HWND hwnd = CreateWindowExA(WS_EX_NOACTIVATE | WS_EX_TOOLWINDOW, "PomerelRecorder", "", WS_POPUP, -60, -60, 10,
@@ -277,7 +266,7 @@ TEST_F(RegistryTest, AnUnknownWindowsPaintIsValidatedSoItDoesNotRepeat) {
     DestroyWindow(hwnd);
 }
 
-TEST_F(RegistryTest, HandlesFrom0x80000000AreLoggedAsNegative) {
+TEST_F(Registry, HandlesFrom0x80000000AreLoggedAsNegative) {
     HWND hwnd = MakeWindow();
     // The system also accepts a handle with its upper word all ones.
     HWND high = (HWND)(UINT_PTR)(((UINT_PTR)hwnd & 0xFFFF) | 0xFFFF0000u);
@@ -292,14 +281,14 @@ TEST_F(RegistryTest, HandlesFrom0x80000000AreLoggedAsNegative) {
     DestroyWindow(hwnd);
 }
 
-TEST_F(RegistryTest, MessageForADeadHandleAnswersZeroAndLogsNothing) {
+TEST_F(Registry, MessageForADeadHandleAnswersZeroAndLogsNothing) {
     HWND hwnd = MakeWindow();
     DestroyWindow(hwnd);
     EXPECT_EQ(UIWndProc(hwnd, WM_USER, 0, 0), 0);
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
 }
 
-TEST_F(RegistryTest, NullEntryAnswersZero) {
+TEST_F(Registry, NullEntryAnswersZero) {
     HWND hwnd = MakeWindow();
     RegisterSkinWindow(hwnd, nullptr);
     SetWindowLongA(hwnd, GWL_WNDPROC, (LONG)UIWndProc);
@@ -311,12 +300,12 @@ TEST_F(RegistryTest, NullEntryAnswersZero) {
     DestroyWindow(hwnd);
 }
 
-TEST_F(RegistryTest, HookWithoutAWindowLogsAndRegistersNothing) {
-    ProbeSkin nowindow(1, 1);
+TEST_F(Registry, HookWithoutAWindowLogsAndRegistersNothing) {
+    ProbeSkin nowindow(1);
     EXPECT_FALSE(nowindow.HookWndProc());
     HWND dead = MakeWindow();
     DestroyWindow(dead);
-    ProbeSkin deadwindow(1, 2);
+    ProbeSkin deadwindow(2);
     deadwindow.hwnd = dead;
     EXPECT_FALSE(deadwindow.HookWndProc());
     EXPECT_TRUE(ControlRegistry.empty());
@@ -326,27 +315,27 @@ TEST_F(RegistryTest, HookWithoutAWindowLogsAndRegistersNothing) {
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), line + line);
 }
 
-TEST_F(RegistryTest, AWindowIsAttachedOnceAndAgainAfterItWasReleased) {
+TEST_F(Registry, AWindowIsAttachedOnceAndAgainAfterItWasReleased) {
     // Through another value naming the same window, or while it has an
     // entry, a second attach would make UIWndProc its own previous procedure.
     HWND button = CreateWindowA("BUTTON", "b", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     WNDPROC stock = (WNDPROC)GetWindowLongA(button, GWL_WNDPROC);
-    ProbeSkin* first = new ProbeSkin(1, 1);
+    ProbeSkin* first = new ProbeSkin(1);
     first->hwnd = button;
     EXPECT_TRUE(first->HookWndProc());
     HWND alias = (HWND)(UINT_PTR)(((UINT_PTR)button & 0xFFFF) | 0xFFFF0000u);
-    ProbeSkin second(0, 2);
+    ProbeSkin second(2);
     second.hwnd = alias;
     EXPECT_FALSE(second.HookWndProc());
     // One lookup for every form of the handle.
     EXPECT_EQ(FindSkinWindow(alias), first);
-    ProbeSkin twice(0, 4);
+    ProbeSkin twice(4);
     twice.hwnd = button;
     EXPECT_FALSE(twice.HookWndProc());
     EXPECT_EQ(FindSkinWindow(button), first);
     DllUnInitalize(nullptr, 1024, nullptr, nullptr, nullptr);
     EXPECT_EQ((WNDPROC)GetWindowLongA(button, GWL_WNDPROC), stock);
-    ProbeSkin* third = new ProbeSkin(1, 3);
+    ProbeSkin* third = new ProbeSkin(3);
     third->hwnd = button;
     EXPECT_TRUE(third->HookWndProc());
     EXPECT_EQ(third->prevWndProc, stock);
@@ -356,11 +345,11 @@ TEST_F(RegistryTest, AWindowIsAttachedOnceAndAgainAfterItWasReleased) {
     EXPECT_EQ(g_destroyed, (std::vector<int>{1, 3}));
 }
 
-TEST_F(RegistryTest, AWindowSkinnedByAnotherValueForItIsFoundAndGoesWithIt) {
+TEST_F(Registry, AWindowSkinnedByAnotherValueForItIsFoundAndGoesWithIt) {
     // The system passes the full handle; the script gave the upper word all ones.
     HWND hwnd = MakeWindow();
     HWND alias = (HWND)(UINT_PTR)(((UINT_PTR)hwnd & 0xFFFF) | 0xFFFF0000u);
-    ProbeSkin* probe = new ProbeSkin(1, 6);
+    ProbeSkin* probe = new ProbeSkin(6);
     probe->hwnd = alias;
     ASSERT_TRUE(probe->HookWndProc());
     // Every lookup finds it by every value the system takes for the window.
@@ -376,28 +365,28 @@ TEST_F(RegistryTest, AWindowSkinnedByAnotherValueForItIsFoundAndGoesWithIt) {
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
 }
 
-TEST_F(RegistryTest, ASubclassTheSystemRefusesLeavesNoEntry) {
+TEST_F(Registry, ASubclassTheSystemRefusesLeavesNoEntry) {
     // The desktop window belongs to another process.
     HWND desktop = GetDesktopWindow();
     ASSERT_TRUE(IsWindow(desktop));
     WNDPROC before = (WNDPROC)GetWindowLongA(desktop, GWL_WNDPROC);
-    ProbeSkin probe(0, 1);
+    ProbeSkin probe(1);
     probe.hwnd = desktop;
     EXPECT_FALSE(probe.HookWndProc());
     EXPECT_FALSE(IsRegistered(desktop));
     EXPECT_EQ(probe.prevWndProc, nullptr);
     // The two controls that attach without HookWndProc's check.
-    DialogSkin background(0);
+    SkinBackground background;
     EXPECT_FALSE(background.Attach(desktop, "C:\\back.jpg"));
-    SkinLabel label(0);
+    SkinLabel label;
     EXPECT_FALSE(label.Attach(desktop));
     EXPECT_TRUE(ControlRegistry.empty());
     EXPECT_EQ((WNDPROC)GetWindowLongA(desktop, GWL_WNDPROC), before);
     EXPECT_EQ(ReadFileBytes("dumpfile.txt"), "");
 }
 
-TEST_F(RegistryTest, RegisteringAgainReplacesTheObjectOnly) {
-    ProbeSkin first(0, 1), second(0, 2);
+TEST_F(Registry, RegisteringAgainReplacesTheObjectOnly) {
+    ProbeSkin first(1), second(2);
     HWND fake = (HWND)0x1234;
     RegisterSkinWindow(fake, &first);
     RegisterSkinWindow(fake, &second);
@@ -409,8 +398,8 @@ TEST_F(RegistryTest, RegisteringAgainReplacesTheObjectOnly) {
     EXPECT_EQ(FindSkinWindow(fake), nullptr);
 }
 
-TEST_F(RegistryTest, OrderIsByUnsignedHandleValue) {
-    ProbeSkin a(0, 1), b(0, 2), c(0, 3);
+TEST_F(Registry, OrderIsByUnsignedHandleValue) {
+    ProbeSkin a(1), b(2), c(3);
     RegisterSkinWindow((HWND)0x90000000u, &c);
     RegisterSkinWindow((HWND)0x10, &a);
     RegisterSkinWindow((HWND)0x7FFFFFFF, &b);

@@ -40,7 +40,7 @@ TEST(ReleaseRule, ALinkRunsItsFunctionOnlyForItsOwnPressAndAReleaseInside) {
     HWND window = MakeChild(parent, "STATIC", "Visit", SS_NOTIFY, 10, 10, 120, 20);
     ExtraParameters extra = {};
     extra.ExecuteCodeSegment = Runs::Execute;
-    SkinLink* link = new SkinLink(1);
+    SkinLink* link = new SkinLink();
     ASSERT_TRUE(link->Attach(window, &extra, 5));
     struct Step {
         bool press;

@@ -75,7 +75,7 @@ struct ScaledArt : ::testing::Test {
     }
     SkinButton* Button(const std::string& file, int w, int h) {
         HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, w, h);
-        SkinButton* button = new SkinButton(1);
+        SkinButton* button = new SkinButton();
         EXPECT_EQ(button->SetSkinFromFile(window, Text(dir.File(file.c_str())).c_str()), 1);
         return button;
     }
@@ -98,7 +98,7 @@ TEST_F(ScaledArt, ACheckBoxStripIsDrawnFromTheArtForTheScale) {
     int want = dpi <= 96 ? 0 : dpi <= 144 ? 1 : 2;
     int h = 20 * dpi / 96;
     HWND window = MakeChild(parent, "BUTTON", "", BS_AUTOCHECKBOX, 0, 0, 200, h);
-    SkinCheck* check = new SkinCheck(1);
+    SkinCheck* check = new SkinCheck();
     ASSERT_TRUE(check->Attach(window, Text(dir.File(names[0])).c_str(), RGB(0, 0, 0)));
     Dib dib(200, h, kBack);
     check->Paint(dib.dc);
@@ -284,8 +284,8 @@ TEST_F(ScaledArt, ArtForTheWindowsScaleKeepsItsOwnBorder) {
 TEST_F(ScaledArt, TheBuiltInButtonArtKeepsAnEvenEdge) {
     int w = 85 * dpi / 96, h = 30 * dpi / 96;
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, w, h);
-    SkinButton* button = new SkinButton(1);
-    ASSERT_EQ(button->SetSkinFromResource(window, 112), 1);
+    SkinButton* button = new SkinButton();
+    ASSERT_EQ(button->SetSkinFromBuiltInArt(window, ButtonSprite), 1);
     Dib dib(w, h, kBack);
     button->Paint(dib.dc);
     EXPECT_EQ(dib.Count(kBack, 0, 0, w, h), 0);
@@ -299,7 +299,7 @@ TEST_F(ScaledArt, TheBuiltInButtonArtKeepsAnEvenEdge) {
         for (int side = 0; side < 4; ++side) EXPECT_EQ(run[side], 1) << "side " << side;
     }
     int percent = SpritePercent(dpi), corner = (3 * percent + 50) / 100;
-    Gdiplus::GpBitmap* sprite = DrawBuiltInSprite(112, percent);
+    Gdiplus::GpBitmap* sprite = DrawBuiltInSprite(ButtonSprite, percent);
     ASSERT_NE(sprite, nullptr);
     UINT aw = 0, ah = 0;
     Gdiplus::DllExports::GdipGetImageWidth((Gdiplus::GpImage*)sprite, &aw);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "controls/ControlState.h"
 #include "controls/SkinButton.h"
+#include "core/BuiltInArt.h"
 #include "core/ControlRegistry.h"
 #include "plugin/Globals.h"
 #include "support/Dib.h"
@@ -17,7 +18,7 @@ namespace {
 const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kFrames[5] = {RGB(200, 0, 0), RGB(0, 160, 0), RGB(0, 0, 180), RGB(120, 120, 0), RGB(0, 110, 110)};
 
-struct ButtonPaint : ::testing::Test {
+struct SkinButtonPaint : ::testing::Test {
     GdiplusSession gdiplus;
     TempDir dir;
     HWND parent = nullptr;
@@ -28,13 +29,13 @@ struct ButtonPaint : ::testing::Test {
     SkinButton* Skinned(const char* caption, DWORD style = 0, int rows = 20, int extra = 0) {
         dir.Write("sprite.bmp", SpriteBmp(40, rows, kFrames, extra));
         HWND window = MakeChild(parent, "BUTTON", caption, BS_PUSHBUTTON | style, 10, 10, 60, 30);
-        SkinButton* button = new SkinButton(1);
+        SkinButton* button = new SkinButton();
         EXPECT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
         return button;
     }
 };
 
-TEST_F(ButtonPaint, EachStateWordPaintsItsFrameByPrecedence) {
+TEST_F(SkinButtonPaint, EachStateWordPaintsItsFrameByPrecedence) {
     SkinButton* button = Skinned("");
     struct Case {
         unsigned state;
@@ -56,7 +57,7 @@ TEST_F(ButtonPaint, EachStateWordPaintsItsFrameByPrecedence) {
     }
 }
 
-TEST_F(ButtonPaint, TheCaptionIsWhiteAndCentred) {
+TEST_F(SkinButtonPaint, TheCaptionIsWhiteAndCentred) {
     SkinButton* button = Skinned("OK");
     DeleteFileA(dir.File("sprite.bmp").c_str());  // the caption alone, on a dark ground
     Dib dib(60, 30, kBack);
@@ -80,7 +81,7 @@ TEST_F(ButtonPaint, TheCaptionIsWhiteAndCentred) {
     EXPECT_GT(right - left, 6);
 }
 
-TEST_F(ButtonPaint, ASpriteOf133RowsGives26RowFramesAndHidesItsLastRows) {
+TEST_F(SkinButtonPaint, ASpriteOf133RowsGives26RowFramesAndHidesItsLastRows) {
     SkinButton* button = Skinned("", 0, 26, 3);
     for (int frame = 0; frame < 5; ++frame) {
         Dib dib(60, 30, kBack);
@@ -92,7 +93,7 @@ TEST_F(ButtonPaint, ASpriteOf133RowsGives26RowFramesAndHidesItsLastRows) {
     }
 }
 
-TEST_F(ButtonPaint, AButtonDisabledWhenSkinnedShowsFrame3UntilEnabled) {
+TEST_F(SkinButtonPaint, AButtonDisabledWhenSkinnedShowsFrame3UntilEnabled) {
     SkinButton* button = Skinned("", WS_DISABLED);
     EXPECT_EQ(button->state, (unsigned)StateDisabled);
     Dib dib(60, 30, kBack);
@@ -106,7 +107,7 @@ TEST_F(ButtonPaint, AButtonDisabledWhenSkinnedShowsFrame3UntilEnabled) {
     EXPECT_EQ(dib.Pixel(5, 5), kFrames[3]);
 }
 
-TEST_F(ButtonPaint, AMissingOrBrokenFileDrawsOnlyTheCaptionAndANewFileShowsAtTheNextPaint) {
+TEST_F(SkinButtonPaint, AMissingOrBrokenFileDrawsOnlyTheCaptionAndANewFileShowsAtTheNextPaint) {
     SkinButton* button = Skinned("");
     DeleteFileA(dir.File("sprite.bmp").c_str());
     Dib dib(60, 30, kBack);
@@ -126,10 +127,10 @@ TEST_F(ButtonPaint, AMissingOrBrokenFileDrawsOnlyTheCaptionAndANewFileShowsAtThe
 // Each colour names the pixel it came from: red = x, green = y.
 COLORREF Coded(int x, int y) { return RGB(x * 2, y * 2, 77); }
 
-TEST_F(ButtonPaint, AFrameOfTheButtonsSizeIsCopiedPixelForPixel) {
+TEST_F(SkinButtonPaint, AFrameOfTheButtonsSizeIsCopiedPixelForPixel) {
     dir.Write("coded.bmp", BmpBytes(60, 150, Coded));
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 10, 10, 60, 30);
-    SkinButton* button = new SkinButton(1);
+    SkinButton* button = new SkinButton();
     ASSERT_EQ(button->SetSkinFromFile(window, dir.File("coded.bmp").c_str()), 1);
     button->state = StatePressed;
     Dib dib(60, 30, kBack);
@@ -140,14 +141,14 @@ TEST_F(ButtonPaint, AFrameOfTheButtonsSizeIsCopiedPixelForPixel) {
     EXPECT_EQ(wrong, 0);
 }
 
-TEST_F(ButtonPaint, AStretchedFrameRepeatsItsOwnPixelsInOrderAndReachesEveryEdge) {
+TEST_F(SkinButtonPaint, AStretchedFrameRepeatsItsOwnPixelsInOrderAndReachesEveryEdge) {
     // A 75 x 23 frame on the 88 x 25 and 120 x 29 buttons of real installers,
     // and on a smaller one.
     dir.Write("coded.bmp", BmpBytes(75, 115, Coded));
     const SIZE sizes[] = {{88, 25}, {120, 29}, {60, 20}};
     for (SIZE size : sizes) {
         HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 0, 0, size.cx, size.cy);
-        SkinButton* button = new SkinButton(1);
+        SkinButton* button = new SkinButton();
         ASSERT_EQ(button->SetSkinFromFile(window, dir.File("coded.bmp").c_str()), 1);
         button->state = StateHover;  // frame 1: rows 23 to 45
         Dib dib(size.cx, size.cy, kBack);
@@ -173,12 +174,12 @@ TEST_F(ButtonPaint, AStretchedFrameRepeatsItsOwnPixelsInOrderAndReachesEveryEdge
     }
 }
 
-TEST_F(ButtonPaint, TheEmbeddedButtonArtCoversItsButton) {
+TEST_F(SkinButtonPaint, TheEmbeddedButtonArtCoversItsButton) {
     g_moduleInstance = LoadLibraryA(POMEREL_DLL_PATH);
     ASSERT_NE(g_moduleInstance, nullptr);
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 10, 50, 85, 30);
-    SkinButton* button = new SkinButton(1);
-    ASSERT_EQ(button->SetSkinFromResource(window, 112), 1);
+    SkinButton* button = new SkinButton();
+    ASSERT_EQ(button->SetSkinFromBuiltInArt(window, ButtonSprite), 1);
     EXPECT_EQ(FindSkinWindow(window), button);
     Dib frames[5] = {{85, 30, kBack}, {85, 30, kBack}, {85, 30, kBack}, {85, 30, kBack}, {85, 30, kBack}};
     const unsigned states[5] = {0, StateHover, StatePressed, StateDisabled, StateFocused};
@@ -201,13 +202,13 @@ TEST_F(ButtonPaint, TheEmbeddedButtonArtCoversItsButton) {
     g_moduleInstance = nullptr;
 }
 
-TEST_F(ButtonPaint, AnIdThatIsNoBuiltInSpriteTakesNothingOver) {
+TEST_F(SkinButtonPaint, AnIdThatIsNoBuiltInSpriteTakesNothingOver) {
     g_moduleInstance = LoadLibraryA(POMEREL_DLL_PATH);
     HWND window = MakeChild(parent, "BUTTON", "", BS_PUSHBUTTON, 10, 50, 85, 30);
     WNDPROC before = (WNDPROC)GetWindowLongA(window, GWL_WNDPROC);
-    SkinButton button(1);
-    EXPECT_EQ(button.SetSkinFromResource(window, 103), 0);
-    EXPECT_EQ(button.SetSkinFromResource(nullptr, 112), 0);
+    SkinButton button;
+    EXPECT_EQ(button.SetSkinFromBuiltInArt(window, 103), 0);
+    EXPECT_EQ(button.SetSkinFromBuiltInArt(nullptr, ButtonSprite), 0);
     EXPECT_FALSE(IsRegistered(window));
     EXPECT_EQ((WNDPROC)GetWindowLongA(window, GWL_WNDPROC), before);
     FreeLibrary(g_moduleInstance);

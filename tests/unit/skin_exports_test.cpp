@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "controls/SkinButton.h"
 #include "core/ControlRegistry.h"
 #include "plugin/Globals.h"
@@ -63,8 +63,8 @@ TEST_F(SkinExports, InitBkSkinSkinsALiveWindowAndRecordsTheInstallerWindow) {
     EXPECT_EQ(g_hwndParent, installer);
     SkinWindow* skin = FindSkinWindow(page);
     ASSERT_NE(skin, nullptr);
-    EXPECT_TRUE(skin->IsKind("DialogSkin"));
-    EXPECT_STREQ(static_cast<DialogSkin*>(skin)->imagePath.c_str(), "C:\\back.jpg");
+    EXPECT_TRUE(skin->IsKind("Background"));
+    EXPECT_STREQ(static_cast<SkinBackground*>(skin)->imagePath.c_str(), "C:\\back.jpg");
     EXPECT_EQ((WNDPROC)GetWindowLongA(page, GWL_WNDPROC), UIWndProc);
     EXPECT_EQ(SendMessageA(page, WM_ERASEBKGND, 0, 0), 1);
 }
@@ -76,7 +76,7 @@ TEST_F(SkinExports, InitBkSkinAgainChangesThePathInPlace) {
     EXPECT_EQ(Call(InitBkSkin, {Handle(page), "second.jpg"}), Strings{"sucess"});
     EXPECT_EQ(ControlRegistry.size(), 1u);
     EXPECT_EQ(FindSkinWindow(page), skin);
-    EXPECT_STREQ(static_cast<DialogSkin*>(skin)->imagePath.c_str(), "second.jpg");
+    EXPECT_STREQ(static_cast<SkinBackground*>(skin)->imagePath.c_str(), "second.jpg");
     EXPECT_NE(skin->prevWndProc, UIWndProc);
     // Messages still reach the system's procedure (a loop through UIWndProc would never return).
     SetWindowTextA(page, "still the static");
@@ -121,8 +121,8 @@ TEST_F(SkinExports, InitBkSkinKeepsThePathAsEveryExportDoes) {
     std::string over(300, 'p'), longer = std::string(PathRoom - 1, 'q') + std::string(41, 'r');
     Call(InitBkSkin, {Handle(a), over});
     Call(InitBkSkin, {Handle(b), longer});
-    EXPECT_EQ(static_cast<DialogSkin*>(FindSkinWindow(a))->imagePath.c_str(), over);
-    EXPECT_EQ(static_cast<DialogSkin*>(FindSkinWindow(b))->imagePath.c_str(), std::string(PathRoom - 1, 'q'));
+    EXPECT_EQ(static_cast<SkinBackground*>(FindSkinWindow(a))->imagePath.c_str(), over);
+    EXPECT_EQ(static_cast<SkinBackground*>(FindSkinWindow(b))->imagePath.c_str(), std::string(PathRoom - 1, 'q'));
 }
 
 TEST_F(SkinExports, SetBtnSkinTwiceKeepsOneObjectWithTheNewPath) {
@@ -135,7 +135,7 @@ TEST_F(SkinExports, SetBtnSkinTwiceKeepsOneObjectWithTheNewPath) {
     EXPECT_EQ(ControlRegistry.size(), 1u);
     EXPECT_EQ(FindSkinWindow(button), skinned);
     EXPECT_STREQ(skinned->imagePath.c_str(), "two.bmp");
-    EXPECT_EQ(skinned->useResourceImage, 0);
+    EXPECT_EQ(skinned->useBuiltInArt, 0);
     EXPECT_EQ(skinned->state & 0x10, 0x10u);
     EXPECT_NE(skinned->prevWndProc, UIWndProc);
     // A window disabled by then gets the disabled state word.
@@ -155,8 +155,8 @@ TEST_F(SkinExports, SetBtnSkinTakesBothValuesAndLeavesOtherKindsAlone) {
     SkinWindow* skin = FindSkinWindow(page);
     EXPECT_EQ(Call(SetBtnSkin, {Handle(page), "sprite.bmp"}), Strings{});
     EXPECT_EQ(FindSkinWindow(page), skin);
-    EXPECT_TRUE(skin->IsKind("DialogSkin"));
-    EXPECT_STREQ(static_cast<DialogSkin*>(skin)->imagePath.c_str(), "back.jpg");
+    EXPECT_TRUE(skin->IsKind("Background"));
+    EXPECT_STREQ(static_cast<SkinBackground*>(skin)->imagePath.c_str(), "back.jpg");
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ namespace {
 
 const COLORREF kBack = RGB(10, 200, 30);
 
-struct LabelPaint : ::testing::Test {
+struct SkinLabelPaint : ::testing::Test {
     GdiplusSession gdiplus;
     HWND parent = nullptr;
     SkinLabel* label = nullptr;
@@ -20,7 +20,7 @@ struct LabelPaint : ::testing::Test {
     void TearDown() override { DestroyWindow(parent); }
     void Make(const char* text, int width, int height) {
         HWND window = MakeChild(parent, "STATIC", text, SS_LEFT, 0, 0, width, height);
-        label = new SkinLabel(1);
+        label = new SkinLabel();
         label->Attach(window);
     }
     // Rows of the DIB that hold ink, that is anything but the ground.
@@ -44,7 +44,7 @@ struct LabelPaint : ::testing::Test {
     }
 };
 
-TEST_F(LabelPaint, DrawsInTheContextsTextColourMadeOpaqueWithoutErasing) {
+TEST_F(SkinLabelPaint, DrawsInTheContextsTextColourMadeOpaqueWithoutErasing) {
     Make("Hello", 120, 40);
     EXPECT_EQ(FindSkinWindow(label->hwnd), label);
     Dib dib(120, 40, kBack);
@@ -69,7 +69,7 @@ TEST_F(LabelPaint, DrawsInTheContextsTextColourMadeOpaqueWithoutErasing) {
     EXPECT_LE(left, 3);   // left
 }
 
-TEST_F(LabelPaint, WrapsAtTheWidthAndCutsAtTheHeight) {
+TEST_F(SkinLabelPaint, WrapsAtTheWidthAndCutsAtTheHeight) {
     Make("word", 120, 60);
     Dib one(120, 60, kBack);
     label->PaintText(one.dc);
@@ -88,7 +88,7 @@ TEST_F(LabelPaint, WrapsAtTheWidthAndCutsAtTheHeight) {
     EXPECT_EQ(wide.Count(kBack, 120, 0, 200, 60), 80 * 60);
 }
 
-TEST_F(LabelPaint, AnEmptyTextLeavesEveryPixelAndANewTextDrawsOverTheOld) {
+TEST_F(SkinLabelPaint, AnEmptyTextLeavesEveryPixelAndANewTextDrawsOverTheOld) {
     Make("", 100, 30);
     Dib dib(100, 30, kBack);
     label->PaintText(dib.dc);
@@ -105,7 +105,7 @@ TEST_F(LabelPaint, AnEmptyTextLeavesEveryPixelAndANewTextDrawsOverTheOld) {
     EXPECT_GT(before, 0);
 }
 
-TEST_F(LabelPaint, ErasesNothingAndForwardsTheRest) {
+TEST_F(SkinLabelPaint, ErasesNothingAndForwardsTheRest) {
     Make("abc", 100, 30);
     EXPECT_EQ(SendMessageA(label->hwnd, WM_ERASEBKGND, 0, 0), 1);
     SendMessageA(label->hwnd, WM_SETFONT, (WPARAM)GetStockObject(ANSI_VAR_FONT), FALSE);

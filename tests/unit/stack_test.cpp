@@ -7,7 +7,7 @@
 
 namespace {
 
-struct StackFixture : ::testing::Test {
+struct Stack : ::testing::Test {
     StackEntry* top = nullptr;
     void SetUp() override {
         g_stringSize = 16;
@@ -34,7 +34,7 @@ struct ParseCase {
     int value;
 };
 
-TEST(ParseInt, ReadsHexOctalAndDecimalByThePrefix) {
+TEST(StackParseInt, ReadsHexOctalAndDecimalByThePrefix) {
     const ParseCase cases[] = {
         {"0x1F", 31}, {"0X1f", 31}, {"017", 15},  {"0778", 63}, {"08", 8},      {"0", 0},
         {"0x", 0},    {"0x1g", 1},  {"-12", -12}, {"--5", 0},   {"-0x10", 0},   {"+5", 0},
@@ -44,12 +44,12 @@ TEST(ParseInt, ReadsHexOctalAndDecimalByThePrefix) {
     for (const ParseCase& c : cases) EXPECT_EQ(ParseInt(c.text), c.value) << "input \"" << c.text << "\"";
 }
 
-TEST_F(StackFixture, PopIntOnEmptyStackGivesZeroAndTakesNothing) {
+TEST_F(Stack, PopIntOnEmptyStackGivesZeroAndTakesNothing) {
     EXPECT_EQ(PopInt(), 0);
     EXPECT_EQ(top, nullptr);
 }
 
-TEST_F(StackFixture, PopIntReadsOnlyTheFirst127Characters) {
+TEST_F(Stack, PopIntReadsOnlyTheFirst127Characters) {
     g_stringSize = 1024;
     std::string digits(200, '0');
     digits[126] = '7';  // the 127th character counts
@@ -59,14 +59,14 @@ TEST_F(StackFixture, PopIntReadsOnlyTheFirst127Characters) {
     EXPECT_EQ(top, nullptr);
 }
 
-TEST_F(StackFixture, PushStringCutsAtStringSizeLessOne) {
+TEST_F(Stack, PushStringCutsAtStringSizeLessOne) {
     PushString("0123456789abcdefXYZ");
     ASSERT_NE(top, nullptr);
     EXPECT_STREQ(top->text, "0123456789abcde");
     EXPECT_EQ(GlobalSize(top), (SIZE_T)g_stringSize + 8);
 }
 
-TEST_F(StackFixture, PopStringWithNullBufferStillTakesTheEntry) {
+TEST_F(Stack, PopStringWithNullBufferStillTakesTheEntry) {
     Push("below");
     Push("top");
     EXPECT_EQ(PopString(nullptr), 0);
@@ -74,14 +74,14 @@ TEST_F(StackFixture, PopStringWithNullBufferStillTakesTheEntry) {
     EXPECT_STREQ(top->text, "below");
 }
 
-TEST_F(StackFixture, PopsReportAnEmptyStackAndLeaveTheBuffer) {
+TEST_F(Stack, PopsReportAnEmptyStackAndLeaveTheBuffer) {
     char buffer[8] = "keep";
     EXPECT_EQ(PopString(buffer), 1);
     EXPECT_EQ(PopStringN(buffer, 8), 1);
     EXPECT_STREQ(buffer, "keep");
 }
 
-TEST_F(StackFixture, PopStringNCutsToTheBufferAndZeroMeansStringSize) {
+TEST_F(Stack, PopStringNCutsToTheBufferAndZeroMeansStringSize) {
     Push("abcdefghijklmno");
     Push("abcdefghijklmno");
     char small[6];
@@ -92,7 +92,7 @@ TEST_F(StackFixture, PopStringNCutsToTheBufferAndZeroMeansStringSize) {
     EXPECT_STREQ(whole, "abcdefghijklmno");
 }
 
-TEST_F(StackFixture, NoStackAtAll) {
+TEST_F(Stack, NoStackAtAll) {
     g_stackTop = nullptr;
     char buffer[4] = "x";
     EXPECT_EQ(PopString(buffer), 1);

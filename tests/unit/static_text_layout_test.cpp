@@ -15,7 +15,7 @@ using namespace Gdiplus::DllExports;
 
 namespace {
 
-struct Layout : ::testing::Test {
+struct StaticTextLayout : ::testing::Test {
     GdiplusSession gdiplus;
     Dib dib{300, 100};
     Gdiplus::GpGraphics* graphics = nullptr;
@@ -60,14 +60,14 @@ struct Layout : ::testing::Test {
 
 const wchar_t kEllipsis = 0x2026;
 
-TEST_F(Layout, AShortTextStaysAsItIs) {
+TEST_F(StaticTextLayout, AShortTextStaysAsItIs) {
     EXPECT_EQ(Lines(L"Open the product page", 200, 40), std::vector<std::wstring>{L"Open the product page"});
     EXPECT_EQ(Lines(L"&Next >", 200, 40), std::vector<std::wstring>{L"&Next >"});
     EXPECT_EQ(Lines(L"one\ntwo", 200, 40), (std::vector<std::wstring>{L"one", L"two"}));
     EXPECT_EQ(Lines(L"one\r\ntwo", 200, 40), (std::vector<std::wstring>{L"one", L"two"}));
 }
 
-TEST_F(Layout, WordsWrapAtSpacesAndTheLastLineEndsWithAnEllipsis) {
+TEST_F(StaticTextLayout, WordsWrapAtSpacesAndTheLastLineEndsWithAnEllipsis) {
     const std::wstring text =
         L"Setup will install the program into the following folder. To install in a different folder, "
         L"click Browse and select another folder.";
@@ -94,7 +94,7 @@ TEST_F(Layout, WordsWrapAtSpacesAndTheLastLineEndsWithAnEllipsis) {
     EXPECT_LT(at, text.size());
 }
 
-TEST_F(Layout, APathWithoutSpacesBreaksAfterItsSeparators) {
+TEST_F(StaticTextLayout, APathWithoutSpacesBreaksAfterItsSeparators) {
     const std::wstring path = L"C:\\Users\\Someone\\AppData\\Local\\PomerelExample\\setup.exe";
     std::vector<std::wstring> lines = Lines(path, 110, 200);
     ASSERT_GT(lines.size(), 1u);
@@ -108,7 +108,7 @@ TEST_F(Layout, APathWithoutSpacesBreaksAfterItsSeparators) {
     EXPECT_NE(joined.find(L"PomerelExample"), std::wstring::npos);
 }
 
-TEST_F(Layout, ARunWithNoBreakAtAllIsCutToTheWidthAndEllipsisedAtTheEnd) {
+TEST_F(StaticTextLayout, ARunWithNoBreakAtAllIsCutToTheWidthAndEllipsisedAtTheEnd) {
     const std::wstring run(60, L'x');
     std::vector<std::wstring> lines = Lines(run, 100, LineHeight() * 2);
     ASSERT_EQ(lines.size(), 2u);
@@ -120,7 +120,7 @@ TEST_F(Layout, ARunWithNoBreakAtAllIsCutToTheWidthAndEllipsisedAtTheEnd) {
     EXPECT_EQ(Lines(run, 100, 3).size(), 1u);
 }
 
-TEST(LabelLayout, TheDetailLineShowsWholeLinesOnly) {
+TEST(StaticTextLayoutLabel, TheDetailLineShowsWholeLinesOnly) {
     // The dialogs' detail line: 200 x 36 pixels, a 12-pixel font. A third line
     // that would be cut through its middle is not drawn; the second ends
     // with an ellipsis.
@@ -132,7 +132,7 @@ TEST(LabelLayout, TheDetailLineShowsWholeLinesOnly) {
                             SS_LEFT, 0, 0, 200, 36);
     HFONT font = CreateFontA(-12, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, "Tahoma");
     SendMessageA(window, WM_SETFONT, (WPARAM)font, FALSE);
-    SkinLabel* label = new SkinLabel(1);
+    SkinLabel* label = new SkinLabel();
     label->Attach(window);
     Dib dib(200, 36, RGB(255, 255, 255));
     label->PaintText(dib.dc);

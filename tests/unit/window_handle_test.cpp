@@ -9,7 +9,7 @@
 #include "support/SecondThread.h"
 #include "support/TempDir.h"
 
-TEST(FullWindowHandle, EveryValueTheSystemTakesForAWindowNamesItsFullHandle) {
+TEST(WindowHandle, EveryValueTheSystemTakesForAWindowNamesItsFullHandle) {
     HWND parent = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr, nullptr, nullptr);
     ASSERT_NE(parent, nullptr);
     std::vector<HWND> windows = {parent};
@@ -82,7 +82,7 @@ private:
 
 }  // namespace
 
-TEST(FullWindowHandle, AShortValueNamesItsOwnWindowWhileWindowsMoveAndNoneOfAnotherProcess) {
+TEST(WindowHandle, AShortValueNamesItsOwnWindowWhileWindowsMoveAndNoneOfAnotherProcess) {
     TempDir dir;
     ForeignWindows foreign(dir, true);
     ASSERT_TRUE(foreign.Ready());

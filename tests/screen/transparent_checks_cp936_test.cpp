@@ -48,7 +48,7 @@ const char* const kCaptions[] = {
     "\xCD\xEA\xC8\xAB\xB0\xB2\xD7\xB0",
 };
 
-TEST(ClearChecksCp936, TicksAndUnticksLeaveChineseCaptionsAsTheyFirstPainted) {
+TEST(TransparentChecksCp936, TicksAndUnticksLeaveChineseCaptionsAsTheyFirstPainted) {
     ASSERT_EQ(GetACP(), 936u);
     GdiplusSession gdiplus;
     TempDir dir;

@@ -11,7 +11,7 @@ namespace {
 
 typedef std::vector<std::string> Strings;
 
-struct DllClearExports : ::testing::Test {
+struct TransparentExports : ::testing::Test {
     PluginHost host;
     HWND installer = nullptr, dead = nullptr;
     void SetUp() override {
@@ -33,7 +33,7 @@ struct DllClearExports : ::testing::Test {
     }
 };
 
-TEST_F(DllClearExports, SetTransparentTakesTheControlsItCanDraw) {
+TEST_F(TransparentExports, SetTransparentTakesTheControlsItCanDraw) {
     struct Case {
         const char* what;
         const char* cls;
@@ -77,7 +77,7 @@ TEST_F(DllClearExports, SetTransparentTakesTheControlsItCanDraw) {
     EXPECT_EQ(Call("SetTransparent", {"0"}), (Strings{"error"})) << "a short stack";
 }
 
-TEST_F(DllClearExports, SetCheckSkinTakesCheckBoxesAndRadioButtons) {
+TEST_F(TransparentExports, SetCheckSkinTakesCheckBoxesAndRadioButtons) {
     struct Case {
         const char* what;
         const char* cls;
@@ -104,7 +104,7 @@ TEST_F(DllClearExports, SetCheckSkinTakesCheckBoxesAndRadioButtons) {
     EXPECT_EQ(Call("SetCheckSkin", {"0", "C:\\check.png"}), (Strings{"error"})) << "a short stack";
 }
 
-TEST_F(DllClearExports, AgainOnTheSameControl) {
+TEST_F(TransparentExports, AgainOnTheSameControl) {
     HWND check = Make("BUTTON", BS_AUTOCHECKBOX);
     HWND label = Make("STATIC", SS_LEFT);
     HWND button = Make("BUTTON", BS_PUSHBUTTON);
@@ -151,7 +151,7 @@ DWORD WINAPI CallFromThread(void* p) {
 // A section calls the export on the install thread while the window's thread
 // runs its message loop: a new skin is made there, a change to an existing
 // one runs on the window's thread.
-TEST_F(DllClearExports, FromAnotherThread) {
+TEST_F(TransparentExports, FromAnotherThread) {
     HWND label = Make("STATIC", SS_LEFT);
     HWND check = Make("BUTTON", BS_AUTOCHECKBOX);
     ThreadJob job = {&host, installer, label, check, {}};
@@ -164,7 +164,7 @@ TEST_F(DllClearExports, FromAnotherThread) {
     EXPECT_EQ(job.answers, (Strings{"sucess", "sucess", "sucess", "sucess"}));
 }
 
-TEST_F(DllClearExports, CallsOnDeadWindowsKeepAndLogNothing) {
+TEST_F(TransparentExports, CallsOnDeadWindowsKeepAndLogNothing) {
     TempDir dir;
     auto calls = [&] {
         for (int i = 0; i < 2000; ++i) {
@@ -180,7 +180,7 @@ TEST_F(DllClearExports, CallsOnDeadWindowsKeepAndLogNothing) {
 }
 
 // Controls made and destroyed with their skins leave nothing behind.
-TEST_F(DllClearExports, ASkinGoesWithItsWindow) {
+TEST_F(TransparentExports, ASkinGoesWithItsWindow) {
     TempDir dir;
     auto cycle = [&] {
         for (int i = 0; i < 300; ++i) {

@@ -230,7 +230,7 @@ int ShownFrame(HWND control, int expected) {
 
 const int kShown[] = {kText, kCheck, kRadio1, kRadio2, kImageCheck, kImageRadio};
 
-TEST(ClearControls, EveryChangeUndoneShowsTheFirstPaintAgain) {
+TEST(TransparentControls, EveryChangeUndoneShowsTheFirstPaintAgain) {
     Page p(true, false);
     for (auto& a : p.answers) EXPECT_EQ(a.second, "sucess") << "control " << a.first;
     EXPECT_EQ(p.host.Depth(), 0u);
@@ -302,7 +302,7 @@ TEST(ClearControls, EveryChangeUndoneShowsTheFirstPaintAgain) {
     EXPECT_EQ(SendMessageA(p[kRadio1], BM_GETCHECK, 0, 0), BST_CHECKED);
 }
 
-TEST(ClearControls, TabThroughShowsTheFocusRectangleOnlyWhereTheFocusIs) {
+TEST(TransparentControls, TabThroughShowsTheFocusRectangleOnlyWhereTheFocusIs) {
     Page p(true, false);
     std::map<int, Shot> first;
     for (int id : kShown) first[id] = Take(p[id]);
@@ -347,7 +347,7 @@ std::string Observed(Page& p) {
     return s;
 }
 
-TEST(ClearControls, ImageControlsBehaveAsStockOnesUnderTheSameKeysAndClicks) {
+TEST(TransparentControls, ImageControlsBehaveAsStockOnesUnderTheSameKeysAndClicks) {
     std::vector<std::string> traces[2];
     for (int images = 0; images < 2; ++images) {
         SCOPED_TRACE(images ? "image controls" : "stock controls");
@@ -416,7 +416,7 @@ TEST(ClearControls, ImageControlsBehaveAsStockOnesUnderTheSameKeysAndClicks) {
 
 // A click handler that destroys the control it came from (a page change in
 // OnClick): the skin is gone with its window, whichever way the click came.
-TEST(ClearControls, AControlDestroyedByItsOwnClickIsLeftAlone) {
+TEST(TransparentControls, AControlDestroyedByItsOwnClickIsLeftAlone) {
     Page p(false, false);
     struct Way {
         const char* what;

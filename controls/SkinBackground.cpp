@@ -1,15 +1,15 @@
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "core/ControlRegistry.h"
 #include "core/ImageDrawing.h"
 #include "core/WindowCalls.h"
 
-const char* const DialogSkin::TypeName = "DialogSkin";
+const char* const SkinBackground::TypeName = "Background";
 
-DialogSkin::DialogSkin(int autoDelete_) : SkinWindow(autoDelete_), stockLook(false) { typeName = TypeName; }
+SkinBackground::SkinBackground() : stockLook(false) { typeName = TypeName; }
 
-DialogSkin::~DialogSkin() {}
+SkinBackground::~SkinBackground() {}
 
-bool DialogSkin::Attach(HWND window, const PluginChar* path) {
+bool SkinBackground::Attach(HWND window, const PluginChar* path) {
     // A background without its image would answer "sucess" and show nothing.
     if (!imagePath.Set(path)) return false;
     hwnd = window;
@@ -17,27 +17,27 @@ bool DialogSkin::Attach(HWND window, const PluginChar* path) {
     return Subclass();
 }
 
-bool DialogSkin::SetImage(const PluginChar* path) {
+bool SkinBackground::SetImage(const PluginChar* path) {
     if (!imagePath.Set(path)) return false;
     // Transparent texts on it paint over what is beneath them.
     RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     return true;
 }
 
-bool DialogSkin::DrawBackground(HWND window, HDC dc) {
+bool SkinBackground::DrawBackground(HWND window, HDC dc) {
     // The whole window, frame included: on a framed window the image runs
     // past the client area's right and bottom edges.
     return DrawFileOverWindow(window, dc, background, imagePath.c_str());
 }
 
-LRESULT DialogSkin::PaintStockLook(WPARAM wParam, LPARAM lParam) {
+LRESULT SkinBackground::PaintStockLook(WPARAM wParam, LPARAM lParam) {
     // Erased anew at the change: the last erase was ours, which erased nothing.
     if (!stockLook) InvalidateRect(hwnd, nullptr, TRUE);
     stockLook = true;
     return Forward(WM_PAINT, wParam, lParam);
 }
 
-LRESULT DialogSkin::Drag(WPARAM wParam, LPARAM lParam) {
+LRESULT SkinBackground::Drag(WPARAM wParam, LPARAM lParam) {
     // The system's move loop runs inside this call and dispatches messages:
     // a timer of the page may change the page meanwhile, and this window
     // goes with it.
@@ -48,12 +48,12 @@ LRESULT DialogSkin::Drag(WPARAM wParam, LPARAM lParam) {
     return Forward(WM_LBUTTONDOWN, wParam, lParam);
 }
 
-LRESULT DialogSkin::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SkinBackground::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_LBUTTONDOWN) return Drag(wParam, lParam);
     return Forward(message, wParam, lParam);
 }
 
-LRESULT DialogSkin::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT SkinBackground::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_PAINT: {
         // Without a loadable image the window keeps its stock look, so that

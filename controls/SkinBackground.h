@@ -5,12 +5,12 @@
 #include "core/OwnedText.h"
 #include "core/Picture.h"
 
-class DialogSkin : public SkinWindow {
+class SkinBackground : public SkinWindow {
 public:
     static const char* const TypeName;
 
-    explicit DialogSkin(int autoDelete);
-    ~DialogSkin() override;
+    SkinBackground();
+    ~SkinBackground() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The stock window, still dragged by its body.
     LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;

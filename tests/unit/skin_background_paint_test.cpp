@@ -1,6 +1,6 @@
 // The installer background: the whole image stretched over the outer window.
 #include <gtest/gtest.h>
-#include "controls/DialogSkin.h"
+#include "controls/SkinBackground.h"
 #include "support/Dib.h"
 #include "support/GdiplusSession.h"
 #include "support/ImageFiles.h"
@@ -12,18 +12,18 @@ namespace {
 const COLORREF kBack = RGB(1, 2, 3);
 const COLORREF kQuads[4] = {RGB(220, 0, 0), RGB(0, 200, 0), RGB(0, 0, 210), RGB(230, 230, 0)};
 
-struct BackgroundPaint : ::testing::Test {
+struct SkinBackgroundPaint : ::testing::Test {
     GdiplusSession gdiplus;
     TempDir dir;
 };
 
-TEST_F(BackgroundPaint, OnAFramedWindowTheImageSpansTheOuterSizeFromTheClientCorner) {
+TEST_F(SkinBackgroundPaint, OnAFramedWindowTheImageSpansTheOuterSizeFromTheClientCorner) {
     HWND window = MakeTopWindow(WS_OVERLAPPEDWINDOW, 0, 0, 300, 200);
     RECT client;
     GetClientRect(window, &client);
     ASSERT_LT(client.bottom, 200 - 10) << "the window needs a caption for this test";
     dir.Write("back.bmp", QuadrantBmp(40, 40, kQuads));
-    DialogSkin skin(0);
+    SkinBackground skin;
     ASSERT_TRUE(skin.imagePath.Set(dir.File("back.bmp").c_str()));
     Dib dib(320, 220, kBack);
     skin.DrawBackground(window, dib.dc);
@@ -41,9 +41,9 @@ TEST_F(BackgroundPaint, OnAFramedWindowTheImageSpansTheOuterSizeFromTheClientCor
     DestroyWindow(window);
 }
 
-TEST_F(BackgroundPaint, TheFileIsReadAtEveryPaintAndAMissingOneDrawsNothing) {
+TEST_F(SkinBackgroundPaint, TheFileIsReadAtEveryPaintAndAMissingOneDrawsNothing) {
     HWND window = MakeTopWindow(WS_POPUP, 0, 0, 64, 48);
-    DialogSkin skin(0);
+    SkinBackground skin;
     ASSERT_TRUE(skin.imagePath.Set(dir.File("back.bmp").c_str()));
     Dib dib(64, 48, kBack);
     skin.DrawBackground(window, dib.dc);

@@ -50,7 +50,7 @@ const char* TypeOf(HWND dialog, int id) {
 }
 
 TEST_F(HiddenDialogs, ConstructionFillsTheFontFaceAndLeavesTheRestEmpty) {
-    VersionDialog dialog(nullptr, 0);
+    VersionDialog dialog(nullptr);
     char expected[32] = {'\xCB', '\xCE', '\xCC', '\xE5'};
     EXPECT_EQ(memcmp(dialog.fontFace, expected, 32), 0);
     EXPECT_EQ(dialog.hwnd, nullptr);
@@ -64,7 +64,7 @@ TEST_F(HiddenDialogs, SetUpSkinsNineControlsAndEverythingGoesWithTheWindow) {
     std::vector<HWND> skinned;
     HFONT mainFont, detailFont;
     {
-        VersionDialog dialog(nullptr, 0);
+        VersionDialog dialog(nullptr);
         HWND window = Create(dialog);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(dialog.hwnd, window);
@@ -118,7 +118,7 @@ TEST_F(HiddenDialogs, SetUpSkinsNineControlsAndEverythingGoesWithTheWindow) {
 
 TEST_F(HiddenDialogs, TheWarningDialogGivesItsDetailLineNoLabel) {
     size_t controlsBefore = ControlRegistry.size();
-    WarningDialog dialog(nullptr, 0);
+    WarningDialog dialog(nullptr);
     ASSERT_TRUE(dialog.detailText.Set("not shown"));
     HWND window = Create(dialog);
     ASSERT_NE(window, nullptr);
@@ -133,25 +133,22 @@ TEST_F(HiddenDialogs, TheWarningDialogGivesItsDetailLineNoLabel) {
 
 struct CountedDialog : VersionDialog {
     static int destroyed;
-    CountedDialog(int autoDelete) : VersionDialog(nullptr, autoDelete) {}
+    CountedDialog() : VersionDialog(nullptr) {}
     ~CountedDialog() override { ++destroyed; }
 };
 int CountedDialog::destroyed = 0;
 
-TEST_F(HiddenDialogs, AnAutoDeleteDialogDeletesItselfWithItsWindow) {
+TEST_F(HiddenDialogs, ADialogOutlivesItsWindow) {
+    // The export that shows a dialog owns it: its window's end only takes
+    // it out of the registry.
     CountedDialog::destroyed = 0;
-    CountedDialog* dialog = new CountedDialog(1);
-    HWND window = Create(*dialog);
+    CountedDialog kept;
+    HWND window = Create(kept);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(CountedDialog::destroyed, 0);
+    EXPECT_EQ(DialogRegistry.count((UINT_PTR)window), 1u);
     DestroyWindow(window);
-    EXPECT_EQ(CountedDialog::destroyed, 1);
     EXPECT_EQ(DialogRegistry.count((UINT_PTR)window), 0u);
-
-    CountedDialog kept(0);
-    window = Create(kept);
-    DestroyWindow(window);
-    EXPECT_EQ(CountedDialog::destroyed, 1) << "autoDelete 0: the creator owns it";
+    EXPECT_EQ(CountedDialog::destroyed, 0);
 }
 
 TEST_F(HiddenDialogs, TheProcedureIgnoresDeadHandlesAndInitWithoutAnObject) {

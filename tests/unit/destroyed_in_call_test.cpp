@@ -60,7 +60,7 @@ HWND MakePage() {
 
 int __stdcall NoScript(int, HWND) { return 0; }
 
-struct Destroyed : ::testing::Test {
+struct DestroyedInCall : ::testing::Test {
     GdiplusSession gdiplus;
     TempDir dir;
     HWND page = nullptr;
@@ -72,18 +72,18 @@ struct Destroyed : ::testing::Test {
     void TearDown() override { DestroyWindow(page); }
     SkinButton* Button(const char* caption) {
         HWND window = MakeChild(page, "BUTTON", caption, BS_PUSHBUTTON, 10, 10, 60, 30);
-        SkinButton* button = new SkinButton(1);
+        SkinButton* button = new SkinButton();
         EXPECT_EQ(button->SetSkinFromFile(window, dir.File("sprite.bmp").c_str()), 1);
         return button;
     }
 };
 
-TEST_F(Destroyed, ALinkWhosePressSendsAClickThatChangesThePage) {
+TEST_F(DestroyedInCall, ALinkWhosePressSendsAClickThatChangesThePage) {
     // A static with SS_NOTIFY sends STN_CLICKED inside its own press.
     g_victim = MakeChild(page, "STATIC", "Skip", SS_NOTIFY, 10, 10, 100, 20);
     ExtraParameters extra = {};
     extra.ExecuteCodeSegment = NoScript;
-    SkinLink* link = new SkinLink(1);
+    SkinLink* link = new SkinLink();
     ASSERT_TRUE(link->Attach(g_victim, &extra, 1));
     SendMessageA(g_victim, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
     EXPECT_FALSE(IsWindow(g_victim));
@@ -91,7 +91,7 @@ TEST_F(Destroyed, ALinkWhosePressSendsAClickThatChangesThePage) {
     EXPECT_NE(GetCapture(), g_victim);
 }
 
-TEST_F(Destroyed, AButtonWhoseClickChangesThePage) {
+TEST_F(DestroyedInCall, AButtonWhoseClickChangesThePage) {
     SkinButton* button = Button("Next >");
     g_victim = button->hwnd;
     SendMessageA(g_victim, BM_CLICK, 0, 0);  // BN_CLICKED comes inside the forwarded release
@@ -112,7 +112,7 @@ LRESULT CALLBACK DestroyingProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     return CallWindowProcA(g_below, hwnd, message, wParam, lParam);
 }
 
-TEST_F(Destroyed, AButtonDestroyedWhilePaintingItsCaption) {
+TEST_F(DestroyedInCall, AButtonDestroyedWhilePaintingItsCaption) {
     for (UINT request : {(UINT)WM_GETTEXT, (UINT)WM_GETFONT}) {
         SkinButton* button = Button("Install");
         HWND window = button->hwnd;
@@ -124,10 +124,10 @@ TEST_F(Destroyed, AButtonDestroyedWhilePaintingItsCaption) {
     }
 }
 
-TEST_F(Destroyed, ALinkDestroyedWhilePaintingItsText) {
+TEST_F(DestroyedInCall, ALinkDestroyedWhilePaintingItsText) {
     for (UINT request : {(UINT)WM_GETTEXT, (UINT)WM_GETFONT, (UINT)WM_QUERYUISTATE}) {
         HWND window = MakeChild(page, "STATIC", "Visit", SS_NOTIFY, 10, 50, 100, 20);
-        SkinLink* link = new SkinLink(1);
+        SkinLink* link = new SkinLink();
         ASSERT_TRUE(link->Attach(window, nullptr, 0));
         g_below = (WNDPROC)SetWindowLongA(window, GWL_WNDPROC, (LONG)DestroyingProc);
         g_destroyOn = request;
