@@ -294,7 +294,7 @@ TEST_F(KeptPaint, AFileNamedInsteadOfAnotherOfTheSameStampShowsItself) {
         std::function<void(const std::string&)> name_file;
         std::function<void(HDC)> paint;
     } controls[] = {
-        {"background", 150, [&](const std::string& f) { background->imagePath.Set(Text(f).c_str()); },
+        {"background", 150, [&](const std::string& f) { EXPECT_TRUE(background->imagePath.Set(Text(f).c_str())); },
          [&](HDC dc) { background->DrawBackground(page, dc); }},
         {"button", 30, [&](const std::string& f) { button->SetImage(Text(f).c_str()); },
          [&](HDC dc) { button->Paint(dc); }},
