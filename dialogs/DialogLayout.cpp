@@ -27,10 +27,13 @@ static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
 // The button deletes itself with its window once it has taken it over.
 // The buttons keep their frame's border; the close and minimise boxes are
 // a mark over the whole box, scaled as a whole.
-static void SkinFromResource(HWND control, int resourceId, bool whole = false) {
+// They have no caption: `name` is what accessibility clients call them.
+static void SkinFromResource(HWND control, int resourceId, bool whole = false, const PluginChar* name = nullptr) {
     SkinButton* button = new (std::nothrow) SkinButton(1);
     if (!button) return;
     if (whole) button->border = FrameBorder{0, 0, 0, 0};
+    // Without memory for it the box stays unnamed, as the stock one would be.
+    if (name) (void)button->accName.Set(name);
     if (!button->SetSkinFromResource(control, resourceId)) delete button;
 }
 
@@ -87,9 +90,9 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     ShowWindow(errorIcon, look.warningIcon ? SW_HIDE : SW_SHOW);
 
     HWND minimise = Place(window, IdMinimise, 279, 14, 12, 10, FALSE);
-    SkinFromResource(minimise, 109, true);
+    SkinFromResource(minimise, 109, true, PLUGIN_TEXT("Minimize"));
     ShowWindow(minimise, SW_HIDE);
-    SkinFromResource(Place(window, IdClose, 307, 14, 12, 10, FALSE), 108, true);
+    SkinFromResource(Place(window, IdClose, 307, 14, 12, 10, FALSE), 108, true, PLUGIN_TEXT("Close"));
 
     // Captions first: the button paints the text it finds.
     HWND left = Place(window, IdLeftButton, 138, 143, 85, 30, FALSE);
