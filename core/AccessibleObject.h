@@ -11,7 +11,7 @@ struct AccessibleFacts {
     LONG role;            // ROLE_SYSTEM_*
     LONG state;           // bits beyond what the window shows (pressed, linked, focusable)
     WCHAR name[260];      // empty: no name
-    WCHAR value[16];      // empty: no value
+    WCHAR value[32];      // empty: no value
     const WCHAR* action;  // the default action's name, or null for none
 };
 
