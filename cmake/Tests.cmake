@@ -73,6 +73,7 @@ set(POMEREL_BOTH_BUILDS
 # faults at once (x86-ansi-poison, x86-unicode-poison).
 set(POMEREL_POISON_BUILDS
   dll/clear_exports_test
+  screen/accessible_controls_test
   screen/alpha_beneath_test
   screen/button_click_function_test
   screen/clear_controls_test

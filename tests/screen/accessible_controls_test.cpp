@@ -218,6 +218,33 @@ TEST_F(Accessible, TheBarsValueIsThePercentageItPaintsAndEachStepRaisesOneChange
     EXPECT_EQ(Heard(EVENT_OBJECT_VALUECHANGE, bar), 100u);
 }
 
+// A client may keep the object after the window, and its skin, are gone.
+TEST_F(Accessible, AnObjectKeptAfterItsWindowAnswersNotConnected) {
+    HWND link = Make("STATIC", "Visit the site", SS_NOTIFY, 40);
+    HWND bar = CreateWindowExA(0, "msctls_progress32", "", WS_CHILD | WS_VISIBLE, 10, 80, 300, 20, parent, nullptr,
+                               nullptr, nullptr);
+    Call("Link", {HandleText(link), "1"});
+    Call("InitProgress", {HandleText(bar)});
+    for (HWND window : {link, bar}) {
+        IAccessible* kept = nullptr;
+        ASSERT_EQ(AccessibleObjectFromWindow(window, OBJID_CLIENT, __uuidof(IAccessible), (void**)&kept), S_OK);
+        DestroyWindow(window);
+        VARIANT self;
+        VariantInit(&self);
+        self.vt = VT_I4;
+        self.lVal = CHILDID_SELF;
+        BSTR name = nullptr;
+        EXPECT_TRUE(FAILED(kept->get_accName(self, &name)));
+        EXPECT_EQ(name, nullptr);
+        VARIANT role;
+        VariantInit(&role);
+        EXPECT_TRUE(FAILED(kept->get_accRole(self, &role)));
+        EXPECT_TRUE(FAILED(kept->accDoDefaultAction(self)));
+        kept->Release();
+    }
+    EXPECT_TRUE(g_runs.empty());
+}
+
 // Read on the watcher's thread, a client in another apartment.
 struct DialogRead {
     AccessibleRead dialog, close, icon, title, message, left;
