@@ -192,7 +192,7 @@ private:
     bool Ask(AccessibleFacts* facts) const {
         memset(facts, 0, sizeof(*facts));
         if (!IsWindow(hwnd)) return false;
-        return SendMessageW(hwnd, AccessibleFactsMessage(), 0, (LPARAM)facts) != 0;
+        return SendMessageW(hwnd, AccessibleFactsMessage(), AccessibleFactsKey(), (LPARAM)facts) != 0;
     }
     static HRESULT Gone(BSTR* out) {
         if (out) *out = nullptr;
@@ -211,6 +211,23 @@ UINT AccessibleFactsMessage() {
     static UINT message = 0;
     if (!message) message = RegisterWindowMessageA("PomerelAccessibleFacts");
     return message;
+}
+
+WPARAM AccessibleFactsKey() {
+    // Made once from what another process cannot read; two threads making
+    // it at once may make two, and one of them stays.
+    static volatile LONG key = 0;
+    if (!key) {
+        LARGE_INTEGER now;
+        QueryPerformanceCounter(&now);
+        LONG made = (LONG)(now.LowPart ^ (GetCurrentProcessId() << 16) ^ GetTickCount()) | 1;
+        InterlockedCompareExchange(&key, made, 0);
+    }
+    return (WPARAM)key;
+}
+
+bool IsFactsQuestion(UINT message, WPARAM wParam, LPARAM lParam) {
+    return message == AccessibleFactsMessage() && wParam == AccessibleFactsKey() && lParam;
 }
 
 UINT AccessibleActionMessage() {

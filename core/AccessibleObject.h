@@ -15,9 +15,14 @@ struct AccessibleFacts {
     const WCHAR* action;  // the default action's name, or null for none
 };
 
-// Sent to the window with an AccessibleFacts* (zeroed) in lParam; a window
-// that fills it answers nonzero.
+// Sent to the window with an AccessibleFacts* (zeroed) in lParam and
+// AccessibleFactsKey() in wParam; a window that fills it answers nonzero.
+// The name of a registered message is no secret: the key, this process's
+// own, keeps another process from having a pointer of its choice written to.
 UINT AccessibleFactsMessage();
+WPARAM AccessibleFactsKey();
+// Whether a facts message is this process's own question.
+bool IsFactsQuestion(UINT message, WPARAM wParam, LPARAM lParam);
 // Posted to the window when a client asks for the default action: the
 // control does what a click does, after the client's call has returned.
 UINT AccessibleActionMessage();

@@ -44,7 +44,7 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     }
     if (object->released) return 0;
     // A control's accessible answers do not change with its look.
-    if (message == WM_GETOBJECT || message == AccessibleFactsMessage()) {
+    if (message == WM_GETOBJECT || IsFactsQuestion(message, wParam, lParam)) {
         AccessibleFacts facts = {};
         if (object->TellAccessible(&facts)) {
             if (message != WM_GETOBJECT) {

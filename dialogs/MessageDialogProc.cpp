@@ -128,7 +128,7 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
         SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
         return 0;
     default:
-        if (message == AccessibleFactsMessage() && lParam) return OnAccessible(window, message, wParam, lParam);
+        if (IsFactsQuestion(message, wParam, lParam)) return OnAccessible(window, message, wParam, lParam);
         return 0;
     }
 }

@@ -245,6 +245,20 @@ TEST_F(Accessible, AnObjectKeptAfterItsWindowAnswersNotConnected) {
     EXPECT_TRUE(g_runs.empty());
 }
 
+// The plug-in's question to its windows has a registered name anyone can
+// send; without this process's key nothing is written where it points.
+TEST_F(Accessible, AFactsQuestionWithoutTheProcesssKeyWritesNothing) {
+    HWND link = Make("STATIC", "Visit the site", SS_NOTIFY, 40);
+    Call("Link", {HandleText(link), "1"});
+    UINT question = RegisterWindowMessageA("PomerelAccessibleFacts");
+    std::vector<unsigned char> target(1024, 0xAA);
+    for (WPARAM key : {(WPARAM)0, (WPARAM)1, (WPARAM)0x12345679}) {
+        EXPECT_EQ(SendMessageA(link, question, key, (LPARAM)target.data()), 0);
+        EXPECT_EQ(target, std::vector<unsigned char>(1024, 0xAA));
+    }
+    EXPECT_EQ(ReadAccessible(link).role, ROLE_SYSTEM_LINK);
+}
+
 // Read on the watcher's thread, a client in another apartment.
 struct DialogRead {
     AccessibleRead dialog, close, icon, title, message, left;
