@@ -18,6 +18,7 @@
 ;   ${Pomerel_SetDlgBtnText} Version "Yes" "No"                      ; for the rest of the run
 ;   ${Pomerel_SetBtnTextColors} $1 FFFFFF FFE680 C0C0C0 808080 FFFFFF ; normal hover pressed disabled focused
 ;   ${Pomerel_OnBtnClick} $1 $5                                      ; $5 from GetFunctionAddress
+;   ${Pomerel_SetAccName} $1 "Close"                                 ; what a screen reader calls an image button
 ;   ${Pomerel_SetLinkColors} $2 80C0FF B0E0FF 4080C0 707070          ; normal hover pressed disabled
 ;   ${Pomerel_SetProgressTextColor} $4 none                          ; or a colour
 ;   ${Pomerel_SetDlgTextColors} FFFFFF FFD080 E0E0E0                 ; title message detail, from here on
@@ -232,5 +233,14 @@
     Pomerel::OnBtnClick
 !macroend
 !define Pomerel_OnBtnClick "!insertmacro _Pomerel_OnBtnClick"
+
+; Names a skinned image button for screen readers (one without a caption,
+; such as a close box). Pushes nothing.
+!macro _Pomerel_SetAccName _hwnd _name
+    Push `${_name}`
+    Push `${_hwnd}`
+    Pomerel::SetAccName
+!macroend
+!define Pomerel_SetAccName "!insertmacro _Pomerel_SetAccName"
 
 !endif

@@ -27,7 +27,7 @@ target_compile_definitions(pomerel_test_support PUBLIC
   POMEREL_SOURCE_DIR="${POMEREL_SOURCE_WINPATH}"
   POMEREL_UNIX_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
   POMEREL_UNIX_BUILD_DIR="${CMAKE_BINARY_DIR}")
-target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 ole32 gdi32 user32 kernel32 psapi)
+target_link_libraries(pomerel_test_support PUBLIC GTest::gtest gdiplus comctl32 oleacc oleaut32 ole32 gdi32 user32 kernel32 psapi)
 
 # Black-box tests that also run against the Unicode build. One a line, in
 # order, so that branches adding tests merge cleanly.
@@ -40,6 +40,7 @@ set(POMEREL_BOTH_BUILDS
   dll/lifecycle_test
   dll/link_progress_stack_test
   dll/transparent_exports_test
+  screen/accessible_controls_test
   screen/alpha_beneath_test
   screen/background_screen_test
   screen/button_click_function_test
@@ -72,6 +73,7 @@ set(POMEREL_BOTH_BUILDS
 # faults at once (x86-ansi-poison, x86-unicode-poison).
 set(POMEREL_POISON_BUILDS
   dll/transparent_exports_test
+  screen/accessible_controls_test
   screen/alpha_beneath_test
   screen/button_click_function_test
   screen/destroyed_in_message_test
@@ -220,6 +222,10 @@ foreach(src ${HELPER_SOURCES})
   target_link_libraries(helper_${name} PRIVATE version)
   set_target_properties(helper_${name} PROPERTIES OUTPUT_NAME ${name} RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
 endforeach()
+# The test's screen reader: what an accessibility client in another process reads.
+target_sources(helper_acc_walk PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/AccessibleRead.cpp)
+target_include_directories(helper_acc_walk PRIVATE ${CMAKE_SOURCE_DIR}/tests)
+target_link_libraries(helper_acc_walk PRIVATE oleacc oleaut32 ole32 uuid)
 # Started by installers under test: no console window over the installer.
 target_link_options(helper_wait_file PRIVATE -mwindows)
 

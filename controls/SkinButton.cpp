@@ -3,7 +3,9 @@
 #include "controls/ClickNotice.h"
 #include "controls/ControlState.h"
 #include "controls/ParentBeneath.h"
+#include "core/AccessibleObject.h"
 #include "core/ColorText.h"
+#include <oleacc.h>
 #include "core/ControlRegistry.h"
 #include "controls/WindowText.h"
 
@@ -219,6 +221,26 @@ LRESULT SkinButton::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         return StockLookProc(message, wParam, lParam);
     }
 }
+
+bool SkinButton::TellAccessible(AccessibleFacts* facts) {
+    const PluginChar* name = accName.c_str();
+    if (!*name) return false;
+#ifdef POMEREL_UNICODE
+    lstrcpynW(facts->name, name, 260);
+#else
+    if (!MultiByteToWideChar(CP_ACP, 0, name, -1, facts->name, 260)) facts->name[259] = 0;
+#endif
+    facts->role = ROLE_SYSTEM_PUSHBUTTON;
+    facts->state = STATE_SYSTEM_FOCUSABLE;
+    // As the stock button: pressed while held down, default when it is.
+    if (state & StatePressed) facts->state |= STATE_SYSTEM_PRESSED;
+    if ((GetWindowLongW(hwnd, GWL_STYLE) & 0x0F) == BS_DEFPUSHBUTTON) facts->state |= STATE_SYSTEM_DEFAULT;
+    facts->action = L"Press";
+    return true;
+}
+
+// As a program's click: the stock click and its function.
+void SkinButton::DoDefaultAction() { StockLookProc(BM_CLICK, 0, 0); }
 
 // In high contrast the button looks and works as the stock one, and its
 // click function still runs: the stock procedure with the click watched.

@@ -16,6 +16,10 @@ public:
     ~SkinButton() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A button given a name (an image button without a caption) is a push
+    // button of that name; any other reads as the stock one.
+    bool TellAccessible(AccessibleFacts* facts) override;
+    void DoDefaultAction() override;
 
     // Built-in art (core/BuiltInArt.h). 1 when the window was taken over; 0
     // (nothing attached) when it is no window or no sprite of the art.
@@ -50,6 +54,9 @@ public:
     FrameBorder border;
     ExtraParameters* extra;  // the host's, not owned
     int clickFunction;
+    // What accessibility clients call the button (SetAccName); empty: the
+    // stock control names it by its caption.
+    OwnedText accName;
     // The frames at the button's size, each made when it is first shown.
     KeptPicture frames[5];
     BeneathBitmap beneath;

@@ -2,7 +2,9 @@
 #include "controls/ControlState.h"
 #include "controls/RepaintBeneath.h"
 #include "controls/WindowText.h"
+#include "core/AccessibleObject.h"
 #include "core/ColorText.h"
+#include <oleacc.h>
 #include "core/ControlRegistry.h"
 
 const char* const SkinLink::TypeName = "Link";
@@ -60,6 +62,20 @@ LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
     return Repaint();
 }
 
+bool SkinLink::TellAccessible(AccessibleFacts* facts) {
+    facts->role = ROLE_SYSTEM_LINK;
+    facts->state = STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_LINKED;
+    if (state & StatePressed) facts->state |= STATE_SYSTEM_PRESSED;
+    NameFromText(hwnd, facts->name, 260, !(GetWindowLongW(hwnd, GWL_STYLE) & SS_NOPREFIX));
+    facts->action = L"Jump";
+    return true;
+}
+
+// The script may destroy the window (a page change).
+void SkinLink::DoDefaultAction() {
+    if (extra && extra->ExecuteCodeSegment && clickFunction) extra->ExecuteCodeSegment(clickFunction - 1, nullptr);
+}
+
 LRESULT SkinLink::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_LBUTTONDOWN:
@@ -89,6 +105,7 @@ LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
         HWND window = hwnd;
         result = Forward(message, wParam, lParam);
         RepaintBeneath(window);
+        if (message == WM_SETTEXT) RaiseAccessibleEvent(window, EVENT_OBJECT_NAMECHANGE);
         return result;
     }
     default:

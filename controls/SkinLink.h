@@ -14,6 +14,9 @@ public:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A stock static that still runs the script's function when clicked.
     LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A link, named by its text; its default action runs the function.
+    bool TellAccessible(AccessibleFacts* facts) override;
+    void DoDefaultAction() override;
 
     // False, and nothing attached, when the window cannot be taken over.
     bool Attach(HWND window, ExtraParameters* extra, int clickFunction);

@@ -2,11 +2,16 @@
 #include "controls/SkinProgress.h"
 #include "core/SkinWork.h"
 #include <commctrl.h>
+#include "core/AccessibleObject.h"
 #include "core/ControlRegistry.h"
+#include <oleacc.h>
 
 const char* const SkinProgress::TypeName = "Progress";
 
-SkinProgress::SkinProgress() { typeName = TypeName; }
+SkinProgress::SkinProgress() {
+    typeName = TypeName;
+    toldPercent[0] = 0;
+}
 
 SkinProgress::~SkinProgress() {}
 
@@ -15,6 +20,14 @@ bool SkinProgress::Attach(HWND window) {
     // of another process's window, and nothing of it may change. Once
     // subclassed the object may already be gone (its window's thread), so the
     // style goes through the handle alone.
+    // What the bar shows now is no change; read before the object is the
+    // window's, while the stock control alone answers.
+    PBRANGE range = {minimum, maximum};
+    SendMessageW(window, PBM_GETRANGE, TRUE, (LPARAM)&range);
+    minimum = range.iLow;
+    maximum = range.iHigh;
+    position = (int)SendMessageW(window, PBM_GETPOS, 0, 0);
+    FormatPercent(*this, toldPercent);
     if (!HookWndProc()) return false;
     SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_CLIPSIBLINGS);
     return true;
@@ -85,10 +98,30 @@ LRESULT SkinProgress::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case WM_ERASEBKGND:
         return 1;
-    default:
-        if (MovesTheBar(message)) InvalidateRect(hwnd, nullptr, FALSE);
-        return Forward(message, wParam, lParam);
+    default: {
+        if (!MovesTheBar(message)) return Forward(message, wParam, lParam);
+        InvalidateRect(hwnd, nullptr, FALSE);
+        LRESULT result = Forward(message, wParam, lParam);
+        if (!Released()) TellMove();
+        return result;
     }
+    }
+}
+
+void SkinProgress::TellMove() {
+    if (!ReadStockState()) return;
+    WCHAR percent[32];
+    FormatPercent(*this, percent);
+    if (!lstrcmpW(percent, toldPercent)) return;
+    lstrcpyW(toldPercent, percent);
+    RaiseAccessibleEvent(hwnd, EVENT_OBJECT_VALUECHANGE);
+}
+
+bool SkinProgress::TellAccessible(AccessibleFacts* facts) {
+    facts->role = ROLE_SYSTEM_PROGRESSBAR;
+    facts->state = STATE_SYSTEM_READONLY;
+    if (ReadStockState()) FormatPercent(*this, facts->value);
+    return true;
 }
 
 void SkinProgressBar(const ProgressJob& job) {

@@ -11,13 +11,21 @@ public:
     SkinProgress();
     ~SkinProgress() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // A progress bar whose value is the percentage it paints.
+    bool TellAccessible(AccessibleFacts* facts) override;
 
     // False, and nothing attached, when the window cannot be taken over.
     bool AttachDefault(HWND window);
     bool AttachImages(HWND window, const PluginChar* backgroundFile, const PluginChar* fillFile);
 
+    // The percentage clients were last told of ("50%"): a change raises an
+    // event only when the painted text changes.
+    WCHAR toldPercent[32];
+
 private:
     bool Attach(HWND window);
+    // Tells clients when the percentage a move of the bar paints changed.
+    void TellMove();
     // False when the window went with the object meanwhile.
     bool ReadStockState();
 };

@@ -49,6 +49,10 @@ LRESULT SkinWindow::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void SkinWindow::LookChanged() {}
 
+bool SkinWindow::TellAccessible(AccessibleFacts*) { return false; }
+
+void SkinWindow::DoDefaultAction() {}
+
 LRESULT SkinWindow::Forward(UINT message, WPARAM wParam, LPARAM lParam) {
     if (released) return 0;
     return CallPreviousProcedure(prevWndProc, hwnd, message, wParam, lParam);

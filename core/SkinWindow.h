@@ -2,6 +2,8 @@
 #pragma once
 #include <windows.h>
 
+struct AccessibleFacts;
+
 class SkinWindow {
 public:
     SkinWindow();
@@ -16,6 +18,14 @@ public:
     // Called, on the window's thread, before the first message after the
     // skin stepped aside (SteppedAside() true) or came back (false).
     virtual void LookChanged();
+    // What accessibility clients are told of a control the stock one would
+    // not describe (core/AccessibleObject.h); false, the default, lets the
+    // stock control answer them, as it does for any control that still
+    // looks and works as the stock one. Asked in either look.
+    virtual bool TellAccessible(AccessibleFacts* facts);
+    // A client asked for the default action TellAccessible named: do what
+    // a click does. Runs as a message of the window: it may destroy it.
+    virtual void DoDefaultAction();
 
     // Registers this object for hwnd, then subclasses it with UIWndProc. False,
     // and nothing attached, when there is no window, the window is skinned

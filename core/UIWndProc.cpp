@@ -4,6 +4,7 @@
 // deleted only when the last hold ends. It is also
 // where every skin steps aside while high contrast is on.
 #include "core/SkinWindow.h"
+#include "core/AccessibleObject.h"
 #include "core/ControlRegistry.h"
 #include "core/DebugLog.h"
 #include "core/HighContrast.h"
@@ -42,5 +43,22 @@ LRESULT CALLBACK UIWndProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         object->LookChanged();
     }
     if (object->released) return 0;
+    // A control's accessible answers do not change with its look.
+    if (message == WM_GETOBJECT || IsFactsQuestion(message, wParam, lParam)) {
+        AccessibleFacts facts = {};
+        if (object->TellAccessible(&facts)) {
+            if (message != WM_GETOBJECT) {
+                *(AccessibleFacts*)lParam = facts;
+                return 1;
+            }
+            LRESULT answer;
+            if (AnswerGetObject(hwnd, wParam, lParam, &answer)) return answer;
+        }
+        return CallPreviousProcedure(object->prevWndProc, hwnd, message, wParam, lParam);
+    }
+    if (message == AccessibleActionMessage()) {
+        object->DoDefaultAction();
+        return 0;
+    }
     return stock ? object->StockLookProc(message, wParam, lParam) : object->WindowProc(message, wParam, lParam);
 }

@@ -1,7 +1,9 @@
 #include "dialogs/DialogIcon.h"
 #include <new>
 #include <gdiplus.h>
+#include "core/AccessibleObject.h"
 #include "core/BuiltInArt.h"
+#include <oleacc.h>
 #include "core/ControlRegistry.h"
 #include "core/SkinWindow.h"
 #include "dialogs/MessageDialog.h"
@@ -36,6 +38,12 @@ public:
         GdipDrawImageRectRectI(graphics, (Gdiplus::GpImage*)drawn, target.left, target.top, width, height, 0, 0,
                                width, height, Gdiplus::UnitPixel, nullptr, nullptr, nullptr);
         GdipDeleteGraphics(graphics);
+    }
+    // A picture without a name: the dialog's title and message say it all,
+    // where the stock static would read its placeholder's resource text.
+    bool TellAccessible(AccessibleFacts* facts) override {
+        facts->role = ROLE_SYSTEM_GRAPHIC;
+        return true;
     }
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override {
         switch (message) {

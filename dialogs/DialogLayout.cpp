@@ -28,10 +28,13 @@ static HFONT CreateDialogFont(WindowLogFont& font, const char* face) {
 // The button deletes itself with its window once it has taken it over.
 // The buttons keep their frame's border; the close and minimise boxes are
 // a mark over the whole box, scaled as a whole.
-static void SkinFromBuiltInArt(HWND control, int builtInSprite, bool whole = false) {
+// They have no caption: `name` is what accessibility clients call them.
+static void SkinFromBuiltInArt(HWND control, int builtInSprite, bool whole = false, const PluginChar* name = nullptr) {
     SkinButton* button = new (std::nothrow) SkinButton();
     if (!button) return;
     if (whole) button->border = FrameBorder{0, 0, 0, 0};
+    // Without memory for it the box stays unnamed, as the stock one would be.
+    if (name) (void)button->accName.Set(name);
     if (!button->SetSkinFromBuiltInArt(control, builtInSprite)) delete button;
 }
 
@@ -88,9 +91,9 @@ void LayOutDialog(MessageDialog& dialog, const DialogLook& look) {
     ShowWindow(errorIcon, look.warningIcon ? SW_HIDE : SW_SHOW);
 
     HWND minimise = Place(window, IdMinimise, 279, 14, 12, 10, FALSE);
-    SkinFromBuiltInArt(minimise, MinimiseSprite, true);
+    SkinFromBuiltInArt(minimise, MinimiseSprite, true, PLUGIN_TEXT("Minimize"));
     ShowWindow(minimise, SW_HIDE);
-    SkinFromBuiltInArt(Place(window, IdClose, 307, 14, 12, 10, FALSE), CloseSprite, true);
+    SkinFromBuiltInArt(Place(window, IdClose, 307, 14, 12, 10, FALSE), CloseSprite, true, PLUGIN_TEXT("Close"));
 
     // Captions first: the button paints the text it finds.
     HWND left = Place(window, IdLeftButton, 138, 143, 85, 30, FALSE);

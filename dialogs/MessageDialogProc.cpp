@@ -3,7 +3,9 @@
 #include "dialogs/DialogColors.h"
 #include "dialogs/DialogIcon.h"
 #include "dialogs/DialogRegistry.h"
+#include "core/AccessibleObject.h"
 #include "core/HighContrast.h"
+#include <oleacc.h>
 
 static INT_PTR OnCommand(HWND window, int id) {
     switch (id) {
@@ -56,6 +58,25 @@ static INT_PTR OnColorStatic(HWND window, HDC dc, HWND control) {
     return (INT_PTR)GetStockObject(NULL_BRUSH);
 }
 
+// A dialog named by its title; its texts, buttons and icon answer for
+// themselves.
+static INT_PTR Answer(HWND window, LRESULT result) {
+    SetWindowLongPtrW(window, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+static INT_PTR OnAccessible(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_GETOBJECT) {
+        LRESULT result;
+        return AnswerGetObject(window, wParam, lParam, &result) ? Answer(window, result) : FALSE;
+    }
+    AccessibleFacts* facts = (AccessibleFacts*)lParam;
+    facts->role = ROLE_SYSTEM_DIALOG;
+    facts->state = STATE_SYSTEM_FOCUSABLE;
+    NameFromText(window, facts->name, 260, false);
+    return Answer(window, 1);
+}
+
 INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (!IsWindow(window)) return 0;
     switch (message) {
@@ -96,11 +117,18 @@ INT_PTR CALLBACK MessageDialogProc(HWND window, UINT message, WPARAM wParam, LPA
         RefreshHighContrast();
         RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
         return 0;
+    case WM_SHOWWINDOW:
+        // As a system message box: clients hear that an alert is up.
+        if (wParam) RaiseAccessibleEvent(window, EVENT_SYSTEM_ALERT);
+        return 0;
+    case WM_GETOBJECT:
+        return OnAccessible(window, message, wParam, lParam);
     case WM_LBUTTONDOWN:
         // The platform's move loop, as if the press were on a caption.
         SendMessageA(window, WM_NCLBUTTONDOWN, HTCAPTION, 0);
         return 0;
     default:
+        if (IsFactsQuestion(message, wParam, lParam)) return OnAccessible(window, message, wParam, lParam);
         return 0;
     }
 }

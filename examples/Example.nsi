@@ -213,11 +213,14 @@ FunctionEnd
     !insertmacro Rect 452 12 18 16
     System::Call 'user32::CreateWindowEx(i 0, t "BUTTON", t "", i 0x50000000, i R0, i R1, i R2, i R3, p ${_parent}, p 0, p 0, p 0) p .r0'
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\minimise.png"
+    ; An image without a caption: screen readers read this name.
+    ${Pomerel_SetAccName} $0 "Minimize"
     GetFunctionAddress $1 OnMinimise
     ${Pomerel_OnBtnClick} $0 $1
     !insertmacro Rect 474 12 18 16
     System::Call 'user32::CreateWindowEx(i 0, t "BUTTON", t "", i 0x50000000, i R0, i R1, i R2, i R3, p ${_parent}, p 0, p 0, p 0) p .r0'
     ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\close.png"
+    ${Pomerel_SetAccName} $0 "Close"
     GetFunctionAddress $1 OnClose
     ${Pomerel_OnBtnClick} $0 $1
 !macroend

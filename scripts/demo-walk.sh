@@ -13,6 +13,7 @@ OUT="$1" EXE="$2" SAMPLE="$3"
 BUILD="${POMEREL_BUILD_DIR:-$(cd "$(dirname "$0")/.." && pwd)/build}"
 REPORT="$BUILD/tests/window_report.exe"
 RECTS="$BUILD/tests/window_rects.exe"
+ACC="$BUILD/tests/acc_walk.exe"
 case "$SAMPLE" in
     example) MAIN="Pomerel Example Setup" DIALOG="Pomerel Example" WIDTH96=500 ;;
     modernui) MAIN="Pomerel Modern UI " DIALOG="Pomerel Modern UI" WIDTH96=0 ;;
@@ -52,6 +53,13 @@ snap() {
     import -window root "$OUT/$name.png" 2>/dev/null
     if [ -f "$REPORT" ]; then
         wine "$REPORT" "$MAIN" "$(winepath -w "$OUT/$name.txt" 2>/dev/null)" >/dev/null 2>&1
+    fi
+    # What a screen reader reads of the window (OUT/NN-step.acc), and of a
+    # message dialog that is up (OUT/NN-step.dialog.acc).
+    if [ -f "$ACC" ]; then
+        wine "$ACC" walk "$MAIN" "$(winepath -w "$OUT/$name.acc" 2>/dev/null)" >/dev/null 2>&1
+        [ -n "$(dialog_window)" ] &&
+            wine "$ACC" walk "$DIALOG" "$(winepath -w "$OUT/$name.dialog.acc" 2>/dev/null)" >/dev/null 2>&1
     fi
     # Where a message dialog is, if one is up.
     if [ -f "$RECTS" ] && [ -n "$(dialog_window)" ]; then

@@ -17,6 +17,20 @@ check "the dialogs' answers let the install go on (12 files)" test -f "$instdir/
 size=$(awk '$1 == 0 { print $6 - $4 "x" $7 - $5; exit }' "$E2E_OUT/walk/01-welcome.txt")
 expect_eq "the window is its background's size" 500x360 "$size"
 check "the link ran its function" grep -q "The link ran a script function (1)." "$E2E_OUT/walk/02-welcome-link.txt"
+# What a screen reader reads (scripts/demo-walk.sh): the window's own boxes
+# by the names the sample gives them on every page, the link as a link, the
+# dialogs as dialogs named by their title, the bar by its percentage.
+for shot in 01-welcome 05-folder 08-install 09-finish; do
+    check "$shot: the boxes are named" grep -q '|Minimize|43|.*|Press' "$E2E_OUT/walk/$shot.acc"
+    check "$shot: the close box is named" grep -q '|Close|43|.*|Press' "$E2E_OUT/walk/$shot.acc"
+done
+check "the link reads as a link" grep -q '|30|00[0-9a-f]*||Jump' "$E2E_OUT/walk/01-welcome.acc"
+for shot in 03-warning-dialog 04-version-dialog 06-running-dialog 07-diskspace-dialog; do
+    check "$shot: a dialog named by its title" grep -q '^0|#32770|0|1|Pomerel Example|18|' "$E2E_OUT/walk/$shot.dialog.acc"
+    check "$shot: its close box is named" grep -q '^1|Button|1003|1|Close|43|' "$E2E_OUT/walk/$shot.dialog.acc"
+done
+check "the bar reads as a progress bar with its percentage" \
+    grep -q '|msctls_progress32|1004|1||48|[0-9a-f]*|[0-9]*%|' "$E2E_OUT/walk/08-install.acc"
 # Only the folder's text box and the install details are stock controls.
 check_pages 'Edit|SysListView32' '.' 01-welcome 02-welcome-link 05-folder 08-install 09-finish
 

@@ -47,6 +47,7 @@ Section
     ${Pomerel_InitProgress} 0
     ${Pomerel_SetProgressSkin} 0 "fill.png" "track.png"
     ${Pomerel_SetDlgBtnText} Version "Yes" "No"
+    ${Pomerel_SetAccName} 0 "Close"
     ${Pomerel_ShowVersionDlg} $1 "bg.png" "Header Version" "message" "detail"
     !insertmacro Line "macro.version=$1"
     ${Pomerel_ShowRuningDlg} $1 "bg.png" "Header Running" "message" "detail"
@@ -92,6 +93,10 @@ Section
 
     Pomerel::GetDpi
     !insertmacro WriteStack hand.dpi
+    Push "Close"
+    Push 0
+    Pomerel::SetAccName
+    !insertmacro WriteStack hand.accname
 
     ${Pomerel_DllUnInitalize}
     System::Call 'user32::DestroyWindow(p r5)'

@@ -39,4 +39,5 @@ check "by hand: Link without a window leaves the function address" \
 expect_eq "by hand: SetBtnSkin takes both values" "bottom|" "$(field hand.button)"
 expect_eq "by hand: InitBkSkin answers on top" "sucess|bottom|" "$(field hand.bk)"
 expect_eq "by hand: GetDpi pushes one answer" "96|bottom|" "$(field hand.dpi)"
+expect_eq "by hand: SetAccName takes both values and pushes nothing" "bottom|" "$(field hand.accname)"
 finish

@@ -27,6 +27,15 @@ for language in en zh; do
     # The page dialog and the header's icon are Modern UI's; the window around
     # them, its buttons and the link are skinned.
     check_pages '^1 #32770$|^1 Static 1039$' '^1$' 01-welcome 03-licence 05-directory 06-components 07-install 08-finish
+    # What a screen reader reads (scripts/demo-walk.sh): the link, the
+    # dialogs, the bar.
+    check "$language: the link reads as a link" grep -q '|30|00[0-9a-f]*||Jump' "$E2E_OUT/walk/01-welcome.acc"
+    for shot in 02-link-dialog 04-quit-dialog; do
+        check "$language: $shot: a dialog named by its title" \
+            grep -q '^0|#32770|0|1|Pomerel Modern UI|18|' "$E2E_OUT/walk/$shot.dialog.acc"
+    done
+    check "$language: the bar reads as a progress bar at 100%" \
+        grep -q '|msctls_progress32|1004|1||48|[0-9a-f]*|100%|' "$E2E_OUT/walk/07-install.acc"
     link=$(awk '$1 == 2 && $2 == "Static" { fits = $8 } END { print fits }' "$E2E_OUT/walk/01-welcome.txt")
     expect_eq "$language: the welcome page's link fits" 1 "$link"
     # The install bar, done, with the range NSIS gave it: full, its fill 2 short of its width.
