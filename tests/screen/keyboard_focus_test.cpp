@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "support/Dib.h"
 #include "support/ImageFiles.h"
 #include "support/PluginHost.h"
 #include "support/TempDir.h"
@@ -61,10 +62,12 @@ std::vector<DWORD> Take(HWND window) {
     return pixels;
 }
 
-int Differing(const std::vector<DWORD>& a, const std::vector<DWORD>& b) {
+// Pixels that differ at all, or (`seen`) by enough to be seen: a colour a
+// shade off is no cue.
+int Differing(const std::vector<DWORD>& a, const std::vector<DWORD>& b, bool seen = false) {
     if (a.size() != b.size()) return -1;
     int n = 0;
-    for (size_t i = 0; i < a.size(); ++i) n += a[i] != b[i];
+    for (size_t i = 0; i < a.size(); ++i) n += seen ? ColorDistance(a[i], b[i]) > 32 : a[i] != b[i];
     return n;
 }
 
@@ -198,7 +201,7 @@ TEST_F(KeyboardFocus, APressReleasedOffTheLinkMovesTheFocusAsAStockButtonsAndRun
     // Where the focus went shows (Wine's cues are always on).
     std::vector<DWORD> there = Take(controls[kLink]);
     Focus(kAgree);
-    EXPECT_GT(Differing(there, Take(controls[kLink])), 10);
+    EXPECT_GT(Differing(there, Take(controls[kLink]), true), 10);
 }
 
 TEST_F(KeyboardFocus, EachCueShowsOnlyOnceTheKeyboardIsUsedAndGoesWithTheFocus) {
@@ -209,7 +212,7 @@ TEST_F(KeyboardFocus, EachCueShowsOnlyOnceTheKeyboardIsUsedAndGoesWithTheFocus) 
         Focus(id);
         EXPECT_EQ(Differing(Take(controls[id]), away), 0) << id << ": a cue for a mouse user";
         UiState(UIS_CLEAR);
-        EXPECT_GT(Differing(Take(controls[id]), away), 10) << id << ": no cue with the keyboard in use";
+        EXPECT_GT(Differing(Take(controls[id]), away, true), 10) << id << ": no cue with the keyboard in use";
         Focus(kAgree);
         EXPECT_EQ(Differing(Take(controls[id]), away), 0) << id << ": the cue stayed behind";
         Focus(id);
