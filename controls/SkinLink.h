@@ -20,7 +20,8 @@ public:
     LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     // False, and nothing attached, when the window cannot be taken over. The
-    // window joins the tab order until its skin is given back.
+    // window joins the tab order (WS_TABSTOP) for good: the static keeps it
+    // when the skin is given back.
     bool Attach(HWND window, ExtraParameters* extra, int clickFunction);
     void PaintText(HDC dc);
     void Paint(HDC dc) override { PaintText(dc); }
@@ -38,9 +39,6 @@ private:
     LRESULT Key(UINT message, WPARAM wParam, LPARAM lParam);
     // The script's function. May release the link.
     void Run();
-    // The rectangle the focus cue goes round: the text's lines.
-    RECT TextBox(HDC dc);
-    bool addedTabStop;  // WS_TABSTOP is ours, taken off again with the skin
     bool spaceHeld;     // Space went down on the focused link
 };
 

@@ -16,7 +16,7 @@ read -r l t r b <<<"$(rect link)"
 xdotool mousemove $((r + 60)) $((b + 120)) click 1
 check "the installer has the keyboard" wait_focus "$win" 10
 shot_settled before 10
-ran() { tr -d '\r' <"$E2E_OUT/ran.txt" 2>/dev/null | grep -c "ran, focus on link"; }
+ran() { tr -d '\r' 2>/dev/null <"$E2E_OUT/ran.txt" | grep -c "ran, focus on link"; }
 xdotool key Tab
 xdotool key Return
 check "Enter ran the link's function" wait_until 10 test "$(ran)" -ge 1

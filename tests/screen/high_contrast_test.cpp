@@ -190,6 +190,26 @@ TEST_F(HighContrast, SkinsStepAsideWhileItIsOnAndComeBackWhenItIsOff) {
     EXPECT_LE(GetGValue(at75), GetRValue(at75) + 10) << "green fill at 75 %";
 }
 
+TEST_F(HighContrast, ALinkKeepsItsKeysInTheStockLook) {
+    SkinAll();
+    Turn(true);
+    // A press takes the focus as in the skin's look.
+    SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(500, 5));
+    EXPECT_EQ(GetFocus(), link);
+    EXPECT_EQ(g_clicks, 0);
+    MSG enter = {link, WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(SendMessageA(link, WM_GETDLGCODE, VK_RETURN, (LPARAM)&enter) & DLGC_WANTMESSAGE);
+    SendMessageA(link, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(g_clicks, 1);
+    SendMessageA(link, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageA(link, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(g_clicks, 2);
+    // A Space whose press went elsewhere runs nothing.
+    SendMessageA(link, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(g_clicks, 2);
+}
+
 TEST_F(HighContrast, AChildOnlySkinFollowsAtTheRepaintThatFollowsTheChange) {
     // The top-level window is not the plug-in's: only the repaint tells the
     // button, as the system repaints every window after the change.
