@@ -7,15 +7,15 @@ bool FocusCueShown(const SkinWindow* control) {
     return !control->Released() && !(cues & UISF_HIDEFOCUS);
 }
 
-void DrawFocusDots(HWND window, HDC dc, COLORREF color) {
-    RECT r;
-    GetClientRect(window, &r);
-    // Every other pixel from the corner, as DrawFocusRect lays them: each
-    // step a dot on two opposite sides.
-    for (int i = 0; i < r.right + r.bottom; i += 2) {
-        bool across = i < r.right;
-        int x = across ? i : 0, y = across ? 0 : i - r.right;
-        SetPixelV(dc, x, y, color);
-        SetPixelV(dc, across ? x : r.right - 1, across ? r.bottom - 1 : y, color);
+void DrawFocusDots(HDC dc, const RECT& r, COLORREF color) {
+    if (r.right - r.left < 2 || r.bottom - r.top < 2) return;
+    // Every other pixel, starting at the corner, as DrawFocusRect lays them.
+    for (int x = r.left; x < r.right; x += 2) {
+        SetPixelV(dc, x, r.top, color);
+        SetPixelV(dc, x, r.bottom - 1, color);
+    }
+    for (int y = r.top; y < r.bottom; y += 2) {
+        SetPixelV(dc, r.left, y, color);
+        SetPixelV(dc, r.right - 1, y, color);
     }
 }

@@ -9,7 +9,7 @@
 // the window's procedure: ask control->Released() afterwards.
 bool FocusCueShown(const SkinWindow* control);
 
-// The dots of DrawFocusRect round the window's client area, in one colour
-// instead of inverted pixels, so a control that paints over its own last
-// paint draws the same cue again rather than taking it away.
-void DrawFocusDots(HWND window, HDC dc, COLORREF color);
+// The dots of DrawFocusRect in one colour instead of inverted pixels, so a
+// control that paints over its own last paint draws the same cue again
+// rather than taking it away.
+void DrawFocusDots(HDC dc, const RECT& r, COLORREF color);

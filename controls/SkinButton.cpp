@@ -155,6 +155,7 @@ void SkinButton::Paint(HDC dc) {
     // The focused frame is the focus cue: shown by the system's rule, as a
     // stock button's dotted rectangle.
     bool cue = (state & StateFocused) && FocusCueShown(this);
+    if (Released()) return;
     int frame = ButtonFrame(cue ? state : state & ~StateFocused);
     SpriteFrame draw(frame, client.right, client.bottom, border);
     PictureSource source = {useResourceImage ? nullptr : imagePath.c_str(), resourceId, hwnd};

@@ -26,7 +26,8 @@ bool SkinLink::Attach(HWND window, ExtraParameters* extra_, int clickFunction_) 
     if (!HookWndProc()) return false;
     // Reached by Tab like any control that acts; the one thing the link
     // adds to the static.
-    SetWindowLongA(window, GWL_STYLE, GetWindowLongA(window, GWL_STYLE) | WS_TABSTOP);
+    LONG style = GetWindowLongA(window, GWL_STYLE);
+    if (!(style & WS_TABSTOP)) SetWindowLongA(window, GWL_STYLE, style | WS_TABSTOP);
     return true;
 }
 
@@ -49,7 +50,32 @@ void SkinLink::PaintText(HDC dc) {
     Gdiplus::ARGB color = textColors[StateIndex(cue ? state : state & ~StateFocused)];
     DrawControlText(this, dc, 256, false, layout, color);
     if (!cue || Released()) return;
-    DrawFocusDots(hwnd, dc, ToColorRef(color));
+    RECT box = TextBox(dc);
+    if (Released()) return;
+    // A link drawn without text ("none") still shows where the focus is.
+    if (!(color >> 24)) color = g_linkColors[LookNormal];
+    DrawFocusDots(dc, box, RGB((color >> 16) & 0xFF, (color >> 8) & 0xFF, color & 0xFF));
+}
+
+RECT SkinLink::TextBox(HDC dc) {
+    RECT client = {0, 0, 0, 0};
+    GetClientRect(hwnd, &client);
+    WCHAR text[256] = {0};
+    GetWindowTextW(hwnd, text, 256);
+    if (Released() || !text[0]) return client;
+    HFONT font = (HFONT)SendMessageA(hwnd, WM_GETFONT, 0, 0);
+    if (Released()) return client;
+    UINT flags = DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL;
+    if (GetWindowLongA(hwnd, GWL_STYLE) & SS_NOPREFIX) flags |= DT_NOPREFIX;
+    HGDIOBJ old = font ? SelectObject(dc, font) : nullptr;
+    RECT ink = {0, 0, client.right, client.bottom};
+    DrawTextW(dc, text, -1, &ink, flags);
+    if (old) SelectObject(dc, old);
+    // Round the lines with a pixel to spare, as a stock check box's cue;
+    // GDI+ sets its text a little right of GDI's.
+    RECT box = {0, 0, ink.right + 3, ink.bottom + 1};
+    IntersectRect(&box, &box, &client);
+    return box;
 }
 
 void SkinLink::Run() {
@@ -64,12 +90,20 @@ LRESULT SkinLink::Key(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     }
     if (wParam != VK_SPACE) return Forward(message, wParam, lParam);
-    // Space runs it when it comes up, after going down here (a release whose
-    // press went to another control clicks nothing).
-    bool up = message == WM_KEYUP && spaceHeld;
-    spaceHeld = message == WM_KEYDOWN;
-    if (up) Run();
-    return 0;
+    if (message == WM_KEYDOWN) {
+        // A held key repeats: one press.
+        if (spaceHeld) return 0;
+        spaceHeld = true;
+        state |= StatePressed;
+        return Repaint();
+    }
+    // A release whose press went to another control clicks nothing.
+    if (!spaceHeld) return 0;
+    spaceHeld = false;
+    Run();
+    if (Released()) return 0;
+    state &= ~StatePressed;
+    return Repaint();
 }
 
 LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -93,6 +127,7 @@ LRESULT SkinLink::ButtonUp(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 // What the link does in either look: a push button's press, focus and keys.
+// The stock look also gets the focus cue drawn over the static's own paint.
 LRESULT SkinLink::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
     HWND window = hwnd;
     switch (message) {
@@ -111,16 +146,30 @@ LRESULT SkinLink::StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) {
         const MSG* key = (const MSG*)lParam;
         // Enter belongs to the focused link, as to a focused push button,
         // rather than to the dialog's default button.
-        // (The key comes in wParam too.)
-        if (wParam == VK_RETURN && key && key->message == WM_KEYDOWN) code |= DLGC_WANTMESSAGE;
+        if (key && key->message == WM_KEYDOWN && key->wParam == VK_RETURN) code |= DLGC_WANTMESSAGE;
         return code;
     }
     case WM_KEYDOWN:
     case WM_KEYUP:
         return Key(message, wParam, lParam);
+    case WM_PAINT: {
+        LRESULT result = Forward(message, wParam, lParam);
+        if (Released() || !FocusCueShown(this)) return result;
+        HDC dc = GetDC(window);
+        if (!dc) return result;
+        RECT box = TextBox(dc);
+        if (!Released()) DrawFocusDots(dc, box, GetSysColor(COLOR_WINDOWTEXT));
+        ReleaseDC(window, dc);
+        return result;
+    }
+    case WM_SETFOCUS:
     case WM_KILLFOCUS:
-        spaceHeld = false;
-        return Forward(message, wParam, lParam);
+    case WM_UPDATEUISTATE: {
+        if (message == WM_KILLFOCUS) spaceHeld = false;
+        LRESULT result = Forward(message, wParam, lParam);
+        if (!Released()) InvalidateRect(window, nullptr, TRUE);
+        return result;
+    }
     default:
         return Forward(message, wParam, lParam);
     }
@@ -130,9 +179,11 @@ LRESULT SkinLink::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
     if (message == WM_KILLFOCUS) {
         // The cue goes: what lies beneath, then the link without it.
         HWND window = hwnd;
-        StockLookProc(message, wParam, lParam);
+        Forward(message, wParam, lParam);
         if (Released()) return 0;
         state &= ~StateFocused;
+        if (spaceHeld) state &= ~StatePressed;
+        spaceHeld = false;
         RepaintBeneath(window);
         return 0;
     }

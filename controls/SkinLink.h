@@ -39,6 +39,8 @@ private:
     LRESULT Key(UINT message, WPARAM wParam, LPARAM lParam);
     // The script's function. May release the link.
     void Run();
+    // The rectangle the focus cue goes round: the text's lines.
+    RECT TextBox(HDC dc);
     bool spaceHeld;     // Space went down on the focused link
 };
 

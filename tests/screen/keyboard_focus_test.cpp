@@ -221,6 +221,42 @@ TEST_F(KeyboardFocus, EachCueShowsOnlyOnceTheKeyboardIsUsedAndGoesWithTheFocus) 
     }
 }
 
+TEST_F(KeyboardFocus, TheLinksCueGoesRoundItsTextAndSpaceHeldShowsItPressed) {
+    HWND link = controls[kLink];
+    Focus(kAgree);
+    std::vector<DWORD> away = Take(link);
+    Focus(kLink);
+    std::vector<DWORD> focused = Take(link);
+    RECT r;
+    GetClientRect(link, &r);
+    // "Read the licence" ends well before the static's 150 pixels: the cue
+    // goes round the text, and the rest of the static is as it was.
+    int beyond = 0, round = 0;
+    for (int y = 0; y < r.bottom; ++y)
+        for (int x = 0; x < r.right; ++x) {
+            bool seen = ColorDistance(focused[y * r.right + x], away[y * r.right + x]) > 32;
+            (x >= 120 ? beyond : round) += seen;
+        }
+    EXPECT_GT(round, 10) << "no cue";
+    EXPECT_EQ(beyond, 0) << "the cue goes beyond the text";
+    // Space held: the pressed colour, as a push button shows its press,
+    // until Space comes up and runs the link.
+    const COLORREF pressed = RGB(32, 87, 131);
+    auto inPressedColour = [&](const std::vector<DWORD>& pixels) {
+        int n = 0;
+        for (DWORD p : pixels) n += ColorDistance(p, pressed) < 12;
+        return n;
+    };
+    EXPECT_EQ(inPressedColour(focused), 0);
+    SendMessageA(link, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageA(link, WM_KEYDOWN, VK_SPACE, 1 << 30);  // the key repeats
+    EXPECT_GT(inPressedColour(Take(link)), 10) << "no pressed look while Space is held";
+    EXPECT_EQ(g_runs, 0);
+    SendMessageA(link, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(g_runs, 1);
+    EXPECT_EQ(Differing(Take(link), focused), 0) << "still pressed after Space came up";
+}
+
 TEST_F(KeyboardFocus, AHoveredOrPressedImageButtonKeepsItsCue) {
     HWND image = controls[kImage];
     Focus(kImage);
