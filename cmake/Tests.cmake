@@ -57,6 +57,7 @@ set(POMEREL_BOTH_BUILDS
   screen/gdiplus_startup_test
   screen/high_contrast_test
   screen/kept_images_test
+  screen/keyboard_focus_test
   screen/link_click_test
   screen/new_skin_shows_test
   screen/no_font_text_test
@@ -80,6 +81,7 @@ set(POMEREL_POISON_BUILDS
   screen/forwarded_window_test
   screen/gdiplus_startup_test
   screen/kept_images_test
+  screen/keyboard_focus_test
   screen/new_skin_shows_test
   screen/progress_messages_test
   screen/random_input_test

@@ -2,6 +2,7 @@
 #include <commctrl.h>
 #include "controls/ClickNotice.h"
 #include "controls/ControlState.h"
+#include "controls/FocusCue.h"
 #include "controls/ParentBeneath.h"
 #include "core/AccessibleObject.h"
 #include "core/ColorText.h"
@@ -159,7 +160,11 @@ void SkinButton::Paint(HDC dc) {
     if (!dc) return;
     RECT client = {0, 0, 0, 0};
     GetClientRect(hwnd, &client);
-    int frame = ButtonFrame(state);
+    // The focused frame is the focus cue: shown by the system's rule, as a
+    // stock button's dotted rectangle.
+    bool cue = (state & StateFocused) && FocusCueShown(this);
+    if (Released()) return;
+    int frame = ButtonFrame(cue ? state : state & ~StateFocused);
     SpriteFrame draw(frame, client.right, client.bottom, border);
     PictureSource source = {useBuiltInArt ? nullptr : imagePath.c_str(), builtInSprite, hwnd};
     Picture picture(frames[frame], source, client.right, client.bottom, draw);
@@ -171,7 +176,15 @@ void SkinButton::Paint(HDC dc) {
     HDC into = buffer.dc ? buffer.dc : dc;
     picture.Paint(into);
     PaintCaption(into);
-    if (!Released()) buffer.Show();
+    if (Released()) return;
+    // A hover or a press hides the focused frame: the stock dotted rectangle
+    // keeps the focus in sight over it, on pixels just drawn whole.
+    if (cue && picture.Ready() && (frame == LookHover || frame == LookPressed)) {
+        RECT focus = client;
+        InflateRect(&focus, -3, -3);
+        DrawFocusRect(into, &focus);
+    }
+    buffer.Show();
 }
 
 void SkinButton::PaintCaption(HDC dc) {

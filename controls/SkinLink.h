@@ -1,5 +1,8 @@
 // A static text drawn as a hyperlink in state colours; a click runs a script
-// function through the installer's services.
+// function through the installer's services. For the keyboard it is a push
+// button that is not the default one: a tab stop that takes the focus at a
+// press, runs its function for Enter and Space while it has the focus, and
+// shows the focus by the system's rule (controls/FocusCue.h).
 #pragma once
 #include "controls/StateSkin.h"
 #include "controls/WindowText.h"
@@ -12,13 +15,16 @@ public:
     SkinLink();
     ~SkinLink() override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
-    // A stock static that still runs the script's function when clicked.
+    // A stock static that still runs the script's function when clicked,
+    // and takes the focus and its keys as in its own look.
     LRESULT StockLookProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // A link, named by its text; its default action runs the function.
     bool TellAccessible(AccessibleFacts* facts) override;
     void DoDefaultAction() override;
 
-    // False, and nothing attached, when the window cannot be taken over.
+    // False, and nothing attached, when the window cannot be taken over. The
+    // window joins the tab order (WS_TABSTOP) for good: the static keeps it
+    // when the skin is given back.
     bool Attach(HWND window, ExtraParameters* extra, int clickFunction);
     void PaintText(HDC dc);
     void Paint(HDC dc) override { PaintText(dc); }
@@ -32,6 +38,13 @@ public:
 
 private:
     LRESULT ButtonUp(UINT message, WPARAM wParam, LPARAM lParam);
+    // Enter, and Space down then up, as on a focused push button.
+    LRESULT Key(UINT message, WPARAM wParam, LPARAM lParam);
+    // The script's function. May release the link.
+    void Run();
+    // The rectangle the focus cue goes round: the text's lines.
+    RECT TextBox(HDC dc);
+    bool spaceHeld;     // Space went down on the focused link
 };
 
 // The built-in text colour of a state word: disabled, pressed, hover,

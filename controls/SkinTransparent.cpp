@@ -1,6 +1,7 @@
 #include "controls/SkinTransparent.h"
 #include <commctrl.h>
 #include "controls/ControlState.h"
+#include "controls/FocusCue.h"
 #include "controls/ParentBeneath.h"
 #include "controls/WindowText.h"
 
@@ -181,9 +182,7 @@ void SkinTransparent::PaintButton(HDC dc, const RECT& client) {
     SetViewportOrgEx(dc, layout.text.left, 0, &old);
     DrawWindowText(dc, hwnd, text, -1, lines, TextColor(color, (style & WS_DISABLED) != 0));
     SetViewportOrgEx(dc, old.x, old.y, nullptr);
-    if (Released() || GetFocus() != hwnd || !text[0]) return;
-    LRESULT cues = SendMessageA(hwnd, WM_QUERYUISTATE, 0, 0);
-    if (Released() || cues & UISF_HIDEFOCUS) return;
+    if (Released() || !text[0] || !FocusCueShown(this)) return;
 
     // Around the caption's ink, as the stock control draws it.
     HFONT font = (HFONT)SendMessageA(hwnd, WM_GETFONT, 0, 0);

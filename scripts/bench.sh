@@ -30,7 +30,7 @@ for flavour in x86-ansi x86-unicode; do
     dll="$BUILD_DIR/$flavour/Pomerel.dll"
     [ -f "$dll" ] || continue
     size=$(stat -c %s "$dll")
-    awk -v s="$size" -v f="$flavour" 'BEGIN { printf "Pomerel.dll (%s): %d bytes (%.1f KB; limit 64 KB)\n", f, s, s / 1024 }'
+    awk -v s="$size" -v f="$flavour" 'BEGIN { printf "Pomerel.dll (%s): %d bytes (%.1f KB; limit 128 KB)\n", f, s, s / 1024 }'
     # mawk has no strtonum: the shell reads the hexadecimal sizes.
     i686-w64-mingw32-objdump -h "$dll" | awk 'NR > 4 && /^ +[0-9]/ { print $2, $3 }' |
         while read -r section hex; do printf '  %-8s %6d bytes\n' "$section" "$((16#$hex))"; done

@@ -139,6 +139,13 @@ link_point() {
         "$OUT/$(printf '%02d' "$step")-$1.txt" | tr -d '\r'
 }
 
+# control_point ID STEP: the centre of the main window's control ID, from the
+# report of that step.
+control_point() {
+    awk -v id="$1" '$1 == 1 && $3 == id { print int(($4 + $6) / 2), int(($5 + $7) / 2) }' \
+        "$OUT/$(printf '%02d' "$step")-$2.txt" | tr -d '\r'
+}
+
 walk_example() {
     snap welcome
     click 60 192                     # the link: it writes a line under itself
@@ -164,7 +171,11 @@ walk_modernui() {
     point=$(link_point welcome)
     xdotool mousemove $point sleep 0.3 click 1
     dialog link-dialog
-    next; snap licence
+    # The focus came back to the link, which Enter runs again as a focused
+    # push button: Next with the mouse.
+    point=$(control_point 1 link-dialog)
+    if [ -n "$point" ]; then xdotool mousemove $point sleep 0.3 click 1; else next; fi
+    snap licence
     ask Escape                       # Cancel: the sample asks with its own dialog
     dialog quit-dialog Escape        # and stays
     next; snap directory

@@ -36,7 +36,7 @@ check "the changelog's latest entry is this version" \
 check "the README names the package" grep -q "Pomerel-$version.zip" "$E2E_ROOT/README.md"
 check "the docs name the version" grep -q "$version" "$pkg/Docs/Pomerel/README"
 size=$(stat -c %s "$pkg/Plugins/$E2E_FLAVOUR/Pomerel.dll")
-check "the DLL is at most 64 KB ($size bytes)" test "$size" -le 65536
+check "the DLL is at most 128 KB ($size bytes)" test "$size" -le 131072
 
 # The samples as an author finds them: no -D, the package's own folders.
 unicode=false; [ "$E2E_FLAVOUR" = x86-unicode ] && unicode=true

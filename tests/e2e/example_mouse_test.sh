@@ -111,9 +111,20 @@ close_box_goes_on() {
 pill_caps() {
     convert "$art/window.png" -crop "80x26+$2+$3" +repage \
         \( "$art/button.png" -crop "80x26+0+$(($4 * 26))" +repage \) -compose Over -composite "$E2E_OUT/pill.png"
+    # With a 5th argument the button has the focus over a hover or pressed
+    # frame: the stock dotted rectangle 3 pixels inside its edge is left out.
+    if [ $# -ge 5 ]; then
+        convert "$E2E_OUT/pill.png" -fill none -stroke black +antialias -draw "rectangle 3,3 76,22" "$E2E_OUT/pill.png"
+    fi
     local side bad=0
     for side in 0 67; do
-        convert "$E2E_OUT/$1.png" -crop "13x26+$((X + $2 + side))+$((Y + $3))" +repage "$E2E_OUT/cap-seen.png"
+        if [ $# -ge 5 ]; then
+            convert "$E2E_OUT/$1.png" -crop "80x26+$((X + $2))+$((Y + $3))" +repage \
+                -fill none -stroke black +antialias -draw "rectangle 3,3 76,22" \
+                -crop "13x26+$side+0" +repage "$E2E_OUT/cap-seen.png"
+        else
+            convert "$E2E_OUT/$1.png" -crop "13x26+$((X + $2 + side))+$((Y + $3))" +repage "$E2E_OUT/cap-seen.png"
+        fi
         convert "$E2E_OUT/pill.png" -crop "13x26+$side+0" +repage "$E2E_OUT/cap-art.png"
         bad=$((bad + $(compare -metric AE -fuzz 2% "$E2E_OUT/cap-seen.png" "$E2E_OUT/cap-art.png" null: 2>&1 | cut -d' ' -f1)))
     done
@@ -150,7 +161,7 @@ expect_eq "welcome: Cancel pressed shows the pressed frame" "$(art_pixel button.
     "$(pixel_until $((X + 28)) $((Y + 330)) "$(art_pixel button.png 8 65)" 20)"
 screenshot cancel-pressed
 check "welcome: Cancel's caption in its pressed colour" test "$(near cancel-pressed 20 317 80 26 D6E6F8)" -ge 5
-expect_eq "welcome: Cancel's soft ends over the window while pressed" 0 "$(pill_caps cancel-pressed 20 317 2)"
+expect_eq "welcome: Cancel's soft ends over the window while pressed" 0 "$(pill_caps cancel-pressed 20 317 2 focused)"
 away; xdotool mouseup 1              # released outside: no click
 pixel_until $((X + 28)) $((Y + 330)) "$(art_pixel button.png 8 13)" 20 >/dev/null
 snap welcome-after

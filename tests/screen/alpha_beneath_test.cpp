@@ -153,6 +153,20 @@ struct Scene {
     }
 };
 
+// Pixels that differ off the focus rectangle a stock button draws 3 pixels
+// inside its edge.
+int OffFocusRing(const WindowImage& a, const WindowImage& b) {
+    if (a.width != b.width || a.height != b.height) return -1;
+    int n = 0;
+    for (int y = 0; y < a.height; ++y)
+        for (int x = 0; x < a.width; ++x) {
+            bool inside = x >= 3 && x < a.width - 3 && y >= 3 && y < a.height - 3;
+            bool ring = inside && (x == 3 || x == a.width - 4 || y == 3 || y == a.height - 4);
+            n += !ring && a.pixels[y * a.width + x] != b.pixels[y * b.width + x];
+        }
+    return n;
+}
+
 struct AlphaBeneath : ::testing::TestWithParam<ParentKind> {};
 
 TEST_P(AlphaBeneath, HoversPressesTextChangesAndDisablingGiveTheFirstPaintAgain) {
@@ -173,7 +187,7 @@ TEST_P(AlphaBeneath, HoversPressesTextChangesAndDisablingGiveTheFirstPaintAgain)
         EXPECT_EQ(s.Look(kFrames[0]).Differences(first), 0) << "left " << i;
     }
 
-    WindowImage pressed;
+    WindowImage pressed, firstFocusedHover;
     for (int i = 1; i <= 2; ++i) {
         MoveMouse(in.x, in.y);
         MouseDown();
@@ -184,7 +198,13 @@ TEST_P(AlphaBeneath, HoversPressesTextChangesAndDisablingGiveTheFirstPaintAgain)
         }
         EXPECT_EQ(now.Differences(pressed), 0) << "press " << i;
         MouseUp();
-        EXPECT_EQ(s.Look(kFrames[1]).Differences(hover), 0) << "hover after click " << i;
+        // Focused now, and Wine shows focus cues: the stock dotted rectangle
+        // over the hover frame, and nothing else changed.
+        WindowImage focusedHover = s.Look(kFrames[1]);
+        EXPECT_EQ(OffFocusRing(focusedHover, hover), 0) << "hover after click " << i;
+        EXPECT_GT(focusedHover.Differences(hover), 20) << "no focus cue over the hover after click " << i;
+        if (i == 1) firstFocusedHover = focusedHover;
+        EXPECT_EQ(focusedHover.Differences(firstFocusedHover), 0) << "hover after click " << i;
         MoveMouse(away.x, away.y);
         s.ExpectLook(s.Look(kFrames[4]), kFrames[4], "focused after the click");
         SetFocus(s.other);

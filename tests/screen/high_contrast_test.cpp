@@ -190,6 +190,38 @@ TEST_F(HighContrast, SkinsStepAsideWhileItIsOnAndComeBackWhenItIsOff) {
     EXPECT_LE(GetGValue(at75), GetRValue(at75) + 10) << "green fill at 75 %";
 }
 
+TEST_F(HighContrast, ALinkKeepsItsKeysAndItsFocusCueInTheStockLook) {
+    SkinAll();
+    Turn(true);
+    // A press takes the focus as in the skin's look.
+    SendMessageA(link, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+    SendMessageA(link, WM_LBUTTONUP, 0, MAKELPARAM(500, 5));
+    EXPECT_EQ(GetFocus(), link);
+    EXPECT_EQ(g_clicks, 0);
+    // The stock static draws no focus: the dotted rectangle round the text
+    // is the link's, in the text's colour (Wine shows focus cues).
+    Update();
+    int cue = Differing(link, stockText);
+    EXPECT_GT(cue, 20) << "the focus does not show";
+    int before = Count(stockText, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(Count(link, GetSysColor(COLOR_WINDOWTEXT)) - before, cue);
+    SetFocus(top);
+    Update();
+    EXPECT_EQ(Differing(link, stockText), 0) << "the cue stayed behind";
+    SetFocus(link);
+    Update();
+    MSG enter = {link, WM_KEYDOWN, VK_RETURN, 0};
+    EXPECT_TRUE(SendMessageA(link, WM_GETDLGCODE, VK_RETURN, (LPARAM)&enter) & DLGC_WANTMESSAGE);
+    SendMessageA(link, WM_KEYDOWN, VK_RETURN, 0);
+    EXPECT_EQ(g_clicks, 1);
+    SendMessageA(link, WM_KEYDOWN, VK_SPACE, 0);
+    SendMessageA(link, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(g_clicks, 2);
+    // A Space whose press went elsewhere runs nothing.
+    SendMessageA(link, WM_KEYUP, VK_SPACE, 0);
+    EXPECT_EQ(g_clicks, 2);
+}
+
 TEST_F(HighContrast, AChildOnlySkinFollowsAtTheRepaintThatFollowsTheChange) {
     // The top-level window is not the plug-in's: only the repaint tells the
     // button, as the system repaints every window after the change.

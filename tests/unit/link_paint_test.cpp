@@ -31,6 +31,10 @@ TEST(LinkPaint, GlyphsCarryTheColourOfTheFirstMatchingState) {
     for (const Case& c : cases) {
         Dib dib(160, 24, RGB(255, 255, 255));
         link.state = c.state;
+        // The focused colour is a focus cue: it shows while the window has the
+        // focus, as the state word says, and keyboard cues (Wine's always).
+        SetFocus(c.state & F ? window.hwnd : nullptr);
+        ASSERT_EQ(GetFocus() == window.hwnd, (c.state & F) != 0);
         link.PaintText(dib.dc);
         EXPECT_GT(dib.Count(c.color, 0, 0, 160, 24), 40) << "state " << c.state;
         for (COLORREF other : all)
