@@ -49,11 +49,23 @@ TEST_F(SkinButtonPaint, EachStateWordPaintsItsFrameByPrecedence) {
     for (const Case& c : cases) {
         Dib dib(60, 30, kBack);
         button->state = c.state;
+        // The focused frame is the focus cue: shown only with the focus.
+        SetFocus(c.state & StateFocused ? button->hwnd : parent);
         button->Paint(dib.dc);
         // The 40 x 20 frame stretched over all of the 60 x 30 button, in
         // its own colour to the last row and column: nothing of the ground,
-        // no blend with the next frame.
-        EXPECT_EQ(dib.Count(kFrames[c.frame], 0, 0, 60, 30), 60 * 30) << "state " << c.state;
+        // no blend with the next frame. Over a hover or a press the focus
+        // keeps the stock dotted rectangle, 3 pixels in.
+        bool dots = (c.state & StateFocused) && (c.frame == 1 || c.frame == 2);
+        if (!dots) {
+            EXPECT_EQ(dib.Count(kFrames[c.frame], 0, 0, 60, 30), 60 * 30) << "state " << c.state;
+            continue;
+        }
+        int offRing = dib.Count(kFrames[c.frame], 0, 0, 60, 3) + dib.Count(kFrames[c.frame], 0, 27, 60, 30) +
+                      dib.Count(kFrames[c.frame], 0, 3, 3, 27) + dib.Count(kFrames[c.frame], 57, 3, 60, 27) +
+                      dib.Count(kFrames[c.frame], 4, 4, 56, 26);
+        EXPECT_EQ(offRing, 60 * 30 - (54 * 24 - 52 * 22)) << "state " << c.state;
+        EXPECT_LT(dib.Count(kFrames[c.frame], 0, 0, 60, 30), 60 * 30) << "no dotted rectangle, state " << c.state;
     }
 }
 
@@ -87,6 +99,7 @@ TEST_F(SkinButtonPaint, ASpriteOf133RowsGives26RowFramesAndHidesItsLastRows) {
         Dib dib(60, 30, kBack);
         button->state = frame == 0 ? 0 : frame == 1 ? StateHover : frame == 2 ? StatePressed
                                                   : frame == 3 ? StateDisabled : StateFocused;
+        SetFocus(frame == 4 ? button->hwnd : parent);
         button->Paint(dib.dc);
         EXPECT_EQ(dib.Count(kFrames[frame], 0, 0, 60, 30), 60 * 30) << "frame " << frame;
         EXPECT_EQ(dib.Count(RGB(255, 0, 255), 0, 0, 60, 30), 0) << "frame " << frame;
@@ -185,6 +198,7 @@ TEST_F(SkinButtonPaint, TheEmbeddedButtonArtCoversItsButton) {
     const unsigned states[5] = {0, StateHover, StatePressed, StateDisabled, StateFocused};
     for (int f = 0; f < 5; ++f) {
         button->state = states[f];
+        SetFocus(f == 4 ? window : parent);
         button->Paint(frames[f].dc);
         // 27-row frames on a 30-row button: stretched to the last row.
         EXPECT_EQ(frames[f].Count(kBack, 0, 0, 85, 30), 0) << "frame " << f;
