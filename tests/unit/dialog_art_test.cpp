@@ -18,6 +18,7 @@
 #include "plugin/Globals.h"
 #include "support/Dib.h"
 #include "support/GdiplusSession.h"
+#include "support/HiddenDialogTemplate.h"
 #include "support/ImageFiles.h"
 #include "support/PluginText.h"
 #include "support/TempDir.h"
@@ -60,11 +61,7 @@ struct DialogArt : ::testing::Test {
         dll = LoadLibraryA(POMEREL_DLL_PATH);
         ASSERT_NE(dll, nullptr);
         g_moduleInstance = dll;
-        HRSRC found = FindResourceA(dll, MAKEINTRESOURCEA(101), (LPCSTR)RT_DIALOG);
-        ASSERT_NE(found, nullptr);
-        const BYTE* bytes = (const BYTE*)LockResource(LoadResource(dll, found));
-        hidden.assign(bytes, bytes + SizeofResource(dll, found));
-        *(DWORD*)&hidden[12] &= ~WS_VISIBLE;
+        ASSERT_TRUE(HiddenDialogTemplate(dll, &hidden));
         // As the package's art: the named file and its @ files, each framed.
         dir.Write("dialog.bmp", FramedArt(335, 191, 1));
         dir.Write("dialog@1.5x.bmp", FramedArt(503, 287, 2));

@@ -13,6 +13,7 @@
 #include "dialogs/VersionDialog.h"
 #include "dialogs/WarningDialog.h"
 #include "plugin/Globals.h"
+#include "support/HiddenDialogTemplate.h"
 
 namespace {
 
@@ -27,11 +28,7 @@ struct HiddenDialogs : ::testing::Test {
         dll = LoadLibraryA(POMEREL_DLL_PATH);
         ASSERT_NE(dll, nullptr);
         g_moduleInstance = dll;
-        HRSRC found = FindResourceA(dll, MAKEINTRESOURCEA(101), (LPCSTR)RT_DIALOG);
-        ASSERT_NE(found, nullptr);
-        const BYTE* bytes = (const BYTE*)LockResource(LoadResource(dll, found));
-        hidden.assign(bytes, bytes + SizeofResource(dll, found));
-        *(DWORD*)&hidden[12] &= ~WS_VISIBLE;
+        ASSERT_TRUE(HiddenDialogTemplate(dll, &hidden));
     }
     void TearDown() override {
         g_moduleInstance = nullptr;
