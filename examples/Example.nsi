@@ -20,6 +20,12 @@
 ; lays its window and every control out from the 96 DPI numbers below times
 ; the scale (Pomerel_GetDpi, Pomerel_Scale). Fonts given in points grow by
 ; themselves.
+;
+; Stock: makensis -DPOMEREL_STOCK Example.nsi builds the same installer
+; unskinned (the !ifndef POMEREL_STOCK blocks are left out), the reference the tests compare
+; the skinned one with: same pages, texts and controls; the link and the
+; window's boxes run their functions as nsDialogs clicks, and the four
+; dialogs are system message boxes with the same texts (Dialog below).
 !ifndef UNICODE_INSTALLER
     !define UNICODE_INSTALLER true
 !endif
@@ -93,6 +99,25 @@ Var answer
 Var step       ; the section's own registers: the boxes' functions run
 Var file       ; on the window's thread while it runs
 
+; _out = "OK" or "Cancel": one of the plug-in's dialogs (Pomerel_ShowKIND),
+; or in the stock installer a message box with its title and texts.
+!macro Dialog _out _kind _title _message _detail
+    !ifdef POMEREL_STOCK
+        System::Call 'user32::MessageBox(p $HWNDPARENT, t "${_message}$\n${_detail}", t "${_title}", i 0x21) i .s'
+        Pop ${_out}
+        StrCmp ${_out} 1 0 +3
+        StrCpy ${_out} "OK"
+        Goto +2
+        StrCpy ${_out} "Cancel"
+    !else
+        !if "${_kind}" == Warning
+            ${Pomerel_ShowWarningDlg} ${_out} "$PLUGINSDIR\dialog.jpg" "${_title}" "${_message}"
+        !else
+            ${Pomerel_Show${_kind}Dlg} ${_out} "$PLUGINSDIR\dialog.jpg" "${_title}" "${_message}" "${_detail}"
+        !endif
+    !endif
+!macroend
+
 ; _out = _value pixels at 96 DPI, at this screen's DPI.
 !macro Px _out _value
     ${Pomerel_Scale} ${_out} ${_value} $dpi
@@ -143,8 +168,10 @@ FunctionEnd
 !macro PlaceButton _id _x
     GetDlgItem $0 $HWNDPARENT ${_id}
     !insertmacro PlaceAt $0 ${_x} 317 80 26
-    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
-    !insertmacro CaptionColours $0
+    !ifndef POMEREL_STOCK
+        ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
+        !insertmacro CaptionColours $0
+    !endif
 !macroend
 
 ; The main window exists here, hidden; no page does yet.
@@ -186,7 +213,9 @@ Function .onGUIInit
     GetDlgItem $0 $HWNDPARENT -1
     ShowWindow $0 ${SW_HIDE}
 
-    ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\window.png"
+    !ifndef POMEREL_STOCK
+        ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\window.png"
+    !endif
     ; At 96 DPI the buttons are the sprite's size (80 x 26), so its frames
     ; fit exactly; at any other the frames are stretched.
     !insertmacro PlaceButton 2 20    ; Cancel
@@ -200,7 +229,7 @@ FunctionEnd
 
 ; Cancel, the window's close box and Alt+F4 all come here.
 Function .onUserAbort
-    ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" "Quit the setup?"
+    !insertmacro Dialog $0 Warning "Pomerel Example" "Quit the setup?" ""
     ${If} $0 != "OK"
         Abort   ; go on with the setup
     ${EndIf}
@@ -208,21 +237,30 @@ FunctionEnd
 
 ; The window's own minimise and close boxes, in the title band of the page
 ; PARENT: made on every page, the install page too, where nsDialogs is not
-; there to hear their clicks; OnBtnClick runs their functions.
-!macro WindowBoxes _parent
-    !insertmacro Rect 452 12 18 16
-    System::Call 'user32::CreateWindowEx(i 0, t "BUTTON", t "", i 0x50000000, i R0, i R1, i R2, i R3, p ${_parent}, p 0, p 0, p 0) p .r0'
-    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\minimise.png"
-    ; An image without a caption: screen readers read this name.
-    ${Pomerel_SetAccName} $0 "Minimize"
-    GetFunctionAddress $1 OnMinimise
-    ${Pomerel_OnBtnClick} $0 $1
-    !insertmacro Rect 474 12 18 16
-    System::Call 'user32::CreateWindowEx(i 0, t "BUTTON", t "", i 0x50000000, i R0, i R1, i R2, i R3, p ${_parent}, p 0, p 0, p 0) p .r0'
-    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\close.png"
-    ${Pomerel_SetAccName} $0 "Close"
-    GetFunctionAddress $1 OnClose
-    ${Pomerel_OnBtnClick} $0 $1
+; there to hear their clicks; OnBtnClick runs their functions. (Stock: plain
+; buttons, which nsDialogs hears on its own pages.)
+!macro WindowBox _x _art _name _function
+    !insertmacro Rect ${_x} 12 18 16
+    ${If} $where == install
+        System::Call 'user32::CreateWindowEx(i 0, t "BUTTON", t "", i 0x50000000, i R0, i R1, i R2, i R3, p $page, p 0, p 0, p 0) p .r0'
+    ${Else}
+        nsDialogs::CreateControl BUTTON 0x50000000 0 $R0 $R1 $R2 $R3 ""
+        Pop $0
+        !ifdef POMEREL_STOCK
+            ${NSD_OnClick} $0 Stock${_function}
+        !endif
+    ${EndIf}
+    !ifndef POMEREL_STOCK
+        ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\${_art}"
+        ; An image without a caption: screen readers read this name.
+        ${Pomerel_SetAccName} $0 "${_name}"
+        GetFunctionAddress $1 ${_function}
+        ${Pomerel_OnBtnClick} $0 $1
+    !endif
+!macroend
+!macro WindowBoxes
+    !insertmacro WindowBox 452 minimise.png "Minimize" OnMinimise
+    !insertmacro WindowBox 474 close.png "Close" OnClose
 !macroend
 
 ; A page on its painted background, with the window's boxes and a heading.
@@ -230,12 +268,16 @@ FunctionEnd
     StrCpy $where ${_where}
     nsDialogs::Create 1018
     Pop $page
-    ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
-    !insertmacro WindowBoxes $page
+    !ifndef POMEREL_STOCK
+        ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
+    !endif
+    !insertmacro WindowBoxes
     !insertmacro Rect 24 58 370 24
     ${NSD_CreateLabel} $R0 $R1 $R2 $R3 "${_heading}"
     Pop $label
-    ${Pomerel_SetTransparent} $0 $label ${HEADING_COLOUR}
+    !ifndef POMEREL_STOCK
+        ${Pomerel_SetTransparent} $0 $label ${HEADING_COLOUR}
+    !endif
     CreateFont $0 "Tahoma" 12 700
     SendMessage $label ${WM_SETFONT} $0 0
 !macroend
@@ -245,12 +287,30 @@ FunctionEnd
     !insertmacro Rect ${_x} ${_y} ${_width} ${_height}
     ${NSD_CreateLabel} $R0 $R1 $R2 $R3 "${_text}"
     Pop $label
-    ${Pomerel_SetTransparent} $0 $label ${TEXT_COLOUR}
+    !ifndef POMEREL_STOCK
+        ${Pomerel_SetTransparent} $0 $label ${TEXT_COLOUR}
+    !endif
 !macroend
 
 Function OnMinimise
     ShowWindow $HWNDPARENT ${SW_MINIMIZE}
 FunctionEnd
+
+!ifdef POMEREL_STOCK
+    ; nsDialogs gives its click functions the control.
+    Function StockOnMinimise
+        Pop $0
+        Call OnMinimise
+    FunctionEnd
+    Function StockOnClose
+        Pop $0
+        Call OnClose
+    FunctionEnd
+    Function StockOnLinkClick
+        Pop $0
+        Call OnLinkClick
+    FunctionEnd
+!endif
 
 ; Before the install, as the window's close command: Cancel, so .onUserAbort
 ; asks. While the sections run Cancel is off: the box asks itself, and the
@@ -259,7 +319,7 @@ FunctionEnd
 ; it goes on as Next: the finish page, then the end.
 Function OnClose
     ${If} $where == install
-        ${Pomerel_ShowWarningDlg} $answer "$PLUGINSDIR\dialog.jpg" "Pomerel Example" "Stop the installation and quit?"
+        !insertmacro Dialog $answer Warning "Pomerel Example" "Stop the installation and quit?" ""
         ${If} $answer == "OK"
             StrCpy $stop 1
         ${EndIf}
@@ -279,9 +339,13 @@ Function WelcomeCreate
     !insertmacro Rect 24 184 250 16
     ${NSD_CreateLabel} $R0 $R1 $R2 $R3 "What does a link do? Click here."
     Pop $0
-    GetFunctionAddress $1 OnLinkClick
-    ${Pomerel_Link} $0 $1
-    ${Pomerel_SetLinkColors} $0 ${LINK_COLOURS}
+    !ifdef POMEREL_STOCK
+        ${NSD_OnClick} $0 StockOnLinkClick
+    !else
+        GetFunctionAddress $1 OnLinkClick
+        ${Pomerel_Link} $0 $1
+        ${Pomerel_SetLinkColors} $0 ${LINK_COLOURS}
+    !endif
     !insertmacro PageText 24 206 370 16 ""
     StrCpy $linkLabel $label
     nsDialogs::Show
@@ -296,12 +360,18 @@ FunctionEnd
 ; A real installer asks only when it finds an earlier version (in the
 ; registry, say); the sample always asks, so that you see the dialog.
 Function WelcomeLeave
-    ${Pomerel_ShowVersionDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" \
+    !insertmacro Dialog $0 Version "Pomerel Example" \
         "Replace version 0.9 with 1.0.0?" "Your settings are kept."
     ${If} $0 != "OK"
         Abort   ; stay on the page
     ${EndIf}
 FunctionEnd
+
+!macro CheckSkin _art
+    !ifndef POMEREL_STOCK
+        ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\${_art}" ${TEXT_COLOUR}
+    !endif
+!macroend
 
 Function FolderCreate
     !insertmacro BeginPage folder "Choose the install folder"
@@ -313,24 +383,26 @@ Function FolderCreate
     !insertmacro Rect 314 134 80 26
     ${NSD_CreateButton} $R0 $R1 $R2 $R3 "&Browse..."
     Pop $0
-    ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
-    !insertmacro CaptionColours $0
+    !ifndef POMEREL_STOCK
+        ${Pomerel_SetBtnSkin} $0 "$PLUGINSDIR\button.png"
+        !insertmacro CaptionColours $0
+    !endif
     ${NSD_OnClick} $0 OnBrowse
     !insertmacro PageText 24 176 370 16 "Space required: 1 KB"
     ; Drawn over the page from the art's frames, with its soft edges.
     !insertmacro Rect 24 204 250 16
     ${NSD_CreateCheckbox} $R0 $R1 $R2 $R3 "Create a &desktop shortcut"
     Pop $0
-    ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\check.png" ${TEXT_COLOUR}
+    !insertmacro CheckSkin check.png
     !insertmacro Rect 24 228 250 16
     ${NSD_CreateFirstRadioButton} $R0 $R1 $R2 $R3 "&Typical setup"
     Pop $0
-    ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\radio.png" ${TEXT_COLOUR}
+    !insertmacro CheckSkin radio.png
     ${NSD_Check} $0
     !insertmacro Rect 24 250 250 16
     ${NSD_CreateAdditionalRadioButton} $R0 $R1 $R2 $R3 "&Full setup"
     Pop $0
-    ${Pomerel_SetCheckSkin} $1 $0 "$PLUGINSDIR\radio.png" ${TEXT_COLOUR}
+    !insertmacro CheckSkin radio.png
     nsDialogs::Show
 FunctionEnd
 
@@ -348,12 +420,12 @@ FunctionEnd
 ; is short; the sample asks both, so that you see them.
 Function FolderLeave
     ${NSD_GetText} $folder $INSTDIR
-    ${Pomerel_ShowRuningDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" \
+    !insertmacro Dialog $0 Runing "Pomerel Example" \
         "Pomerel Example is running." "Install now closes it."
     ${If} $0 != "OK"
         Quit    ; later
     ${EndIf}
-    ${Pomerel_ShowDiskSpaceDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Example" \
+    !insertmacro Dialog $0 DiskSpace "Pomerel Example" \
         "Not enough space on the disk." "Free some space, or choose another folder."
     ${If} $0 != "OK"
         Abort   ; choose another folder
@@ -366,18 +438,24 @@ Function InstallShow
     StrCpy $where install
     FindWindow $page "#32770" "" $HWNDPARENT
     !insertmacro PlaceAt $page 0 0 ${WINDOW_WIDTH} ${PAGE_HEIGHT}
-    ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
-    !insertmacro WindowBoxes $page
+    !ifndef POMEREL_STOCK
+        ${Pomerel_InitBkSkin} $0 $page "$PLUGINSDIR\page.png"
+    !endif
+    !insertmacro WindowBoxes
     GetDlgItem $0 $page 1031   ; the installer's icon: the title band has the name
     ShowWindow $0 ${SW_HIDE}
     GetDlgItem $0 $page 1006   ; the status text
-    ${Pomerel_SetTransparent} $1 $0 ${TEXT_COLOUR}
+    !ifndef POMEREL_STOCK
+        ${Pomerel_SetTransparent} $1 $0 ${TEXT_COLOUR}
+    !endif
     !insertmacro PlaceAt $0 24 58 370 16
     GetDlgItem $1 $page 1004   ; the bar
     !insertmacro PlaceAt $1 24 80 370 20
-    ${Pomerel_InitProgress} $1
-    ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
-    ${Pomerel_SetProgressTextColor} $1 ${PERCENT_COLOUR}
+    !ifndef POMEREL_STOCK
+        ${Pomerel_InitProgress} $1
+        ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
+        ${Pomerel_SetProgressTextColor} $1 ${PERCENT_COLOUR}
+    !endif
     GetDlgItem $0 $page 1016   ; the details
     !insertmacro PlaceAt $0 24 112 370 170
 FunctionEnd

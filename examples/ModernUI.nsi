@@ -7,6 +7,12 @@
 ;   makensis ModernUI.nsi                 (from the package's Examples\Pomerel)
 ;   makensis -DUNICODE_INSTALLER=false -DPLUGIN_FLAVOUR=x86-ansi ModernUI.nsi
 ;   makensis -DPLUGIN_DIR=... -DINCLUDE_DIR=... -DOUT_FILE=... ModernUI.nsi
+;
+; Stock: makensis -DPOMEREL_STOCK ModernUI.nsi builds the same installer
+; unskinned (the !ifndef POMEREL_STOCK blocks are left out), the reference
+; the tests compare the skinned one with: the link runs its function as an
+; nsDialogs click, and the dialogs are system message boxes with the same
+; texts (Dialog below).
 !ifndef UNICODE_INSTALLER
     !define UNICODE_INSTALLER true
 !endif
@@ -69,6 +75,21 @@ LangString FilesSection ${LANG_SIMPCHINESE} "示例文件"
 LangString NotesSection ${LANG_ENGLISH} "Notes"
 LangString NotesSection ${LANG_SIMPCHINESE} "说明"
 
+; _out = "OK" or "Cancel": the plug-in's warning dialog, or in the stock
+; installer a message box with its title and text.
+!macro Dialog _out _message
+    !ifdef POMEREL_STOCK
+        System::Call 'user32::MessageBox(p $HWNDPARENT, t "${_message}", t "Pomerel Modern UI", i 0x21) i .s'
+        Pop ${_out}
+        StrCmp ${_out} 1 0 +3
+        StrCpy ${_out} "OK"
+        Goto +2
+        StrCpy ${_out} "Cancel"
+    !else
+        ${Pomerel_ShowWarningDlg} ${_out} "$PLUGINSDIR\dialog.jpg" "Pomerel Modern UI" "${_message}"
+    !endif
+!macroend
+
 Function .onInit
     InitPluginsDir
     File "/oname=$PLUGINSDIR\background.jpg" "${__FILEDIR__}\art\mui-background.jpg"
@@ -86,6 +107,9 @@ Function SkinInit
     ${If} $LANGUAGE == ${LANG_ENGLISH}
         ${Pomerel_SetDlgBtnText} Warning "OK" "Cancel"
     ${EndIf}
+    !ifdef POMEREL_STOCK
+        Return   ; the stock look
+    !endif
     ${Pomerel_InitBkSkin} $0 $HWNDPARENT "$PLUGINSDIR\background.jpg"
     ; The (empty) branding text and the box behind it would stay stock grey
     ; boxes on the painted window; Modern UI shows them again on most pages,
@@ -107,7 +131,7 @@ Function .onGUIEnd
 FunctionEnd
 
 Function AskQuit
-    ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Modern UI" "$(QuitQuestion)"
+    !insertmacro Dialog $0 "$(QuitQuestion)"
     ${If} $0 != "OK"
         Abort
     ${EndIf}
@@ -118,18 +142,27 @@ Function WelcomeShow
     ${NSD_CreateLabel} 120u 180u 190u 12u "$(LinkText)"
     Pop $0
     SetCtlColors $0 "" "${MUI_BGCOLOR}"
-    GetFunctionAddress $1 OnLinkClick
-    ${Pomerel_Link} $0 $1
+    !ifdef POMEREL_STOCK
+        ${NSD_OnClick} $0 OnLinkClick   ; it gives the function the control
+    !else
+        GetFunctionAddress $1 OnLinkClick
+        ${Pomerel_Link} $0 $1
+    !endif
 FunctionEnd
 
 Function OnLinkClick
-    ${Pomerel_ShowWarningDlg} $0 "$PLUGINSDIR\dialog.jpg" "Pomerel Modern UI" "$(LinkAnswer)"
+    !ifdef POMEREL_STOCK
+        Pop $0
+    !endif
+    !insertmacro Dialog $0 "$(LinkAnswer)"
 FunctionEnd
 
 Function InstallShow
-    GetDlgItem $1 $mui.InstFilesPage 1004
-    ${Pomerel_InitProgress} $1
-    ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
+    !ifndef POMEREL_STOCK
+        GetDlgItem $1 $mui.InstFilesPage 1004
+        ${Pomerel_InitProgress} $1
+        ${Pomerel_SetProgressSkin} $1 "$PLUGINSDIR\fill.png" "$PLUGINSDIR\track.png"
+    !endif
 FunctionEnd
 
 Section "!$(FilesSection)" SecFiles
